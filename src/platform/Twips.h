@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace velmora {
+
+// Window geometry is laid out in twips, 1/1440 inch: 15 twips make one pixel at 96 dpi.
+// Qt scales the pixels for high-DPI screens.
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips)
+{
+    return (twips >= 0 ? twips + TwipsPerPixel / 2 : twips - TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+QRect TwipsRect(int left, int top, int width, int height);
+QSize TwipsSize(int width, int height);
+
+// Places a widget at Left, Top, Width, Height in twips within its parent.
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+
+// Fixes a window's client area to a size in twips.
+void SetClientTwips(QWidget* window, int width, int height);
+
+struct FontStyle {
+    bool bold = false;
+    bool underline = false;
+};
+
+// Fonts by family and point size; a missing family falls back to the system's sans font.
+QFont Verdana(qreal points, FontStyle style = {});
+QFont MsSansSerif(qreal points, FontStyle style = {});
+
+// Sets a widget's text colour; with a background colour the widget also paints it.
+void SetTextColour(QWidget* widget, const QColor& colour);
+void SetBackgroundColour(QWidget* widget, const QColor& colour);
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#include "reckoning/ElementPortrait.h"
+
+#include "reckoning/KuaReading.h"
+
+namespace velmora {
+
+std::optional<std::string> ElementText(std::string_view element)
+{
+    constexpr std::string_view Break = "\r\n\r\n";
+    for (const ElementPortraitRow& row : ElementPortraitTable) {
+        if (row.element == element) {
+            std::string text(row.portrait);
+            text += Break;
+            text += row.compatible;
+            text += Break;
+            text += row.incompatible;
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+void DescribeElement(KuaReading& reading)
+{
+    if (auto text = ElementText(reading.element))
+        reading.elementDescription = std::move(*text);
+}
+
+} // namespace velmora
