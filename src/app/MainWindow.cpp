@@ -1,0 +1,277 @@
+#include "app/MainWindow.h"
+
+#include "platform/LinkLabel.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+#include "platform/WebLinks.h"
+#include "reckoning/DetailsCheck.h"
+#include "reckoning/Reckoning.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+constexpr int FirstYear = 1900;
+constexpr int LastYear = 2050;
+constexpr int LoadYearIndex = 1970 - FirstYear;
+
+const QColor HeaderLinkColour(64, 64, 0);
+const QColor OfferColour(0, 0, 255);
+
+// A label sized to its text keeps its laid-out top. A centred one stays centred on its laid-out
+// box, a left-aligned one keeps its left edge, whatever width the text takes in the font at hand.
+void SizeToText(QLabel* label, int left, int top, int width, int height) {
+    PlaceTwips(label, left, top, width, height);
+    const QRect box = label->geometry();
+    const QSize text = label->sizeHint();
+    if (label->alignment() & Qt::AlignHCenter)
+        label->setGeometry(box.center().x() - text.width() / 2, box.top(), text.width(), text.height());
+    else
+        label->setGeometry(box.left(), box.top(), text.width(), text.height());
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(Verdana(8.25));
+    return label;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setFont(Verdana(8.25));
+    list->setEditable(false);
+    return list;
+}
+
+QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    // Neither button answers Enter: the window has no default button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+LinkLabel* MakeOffer(const QString& text, QWidget* parent, const char* name) {
+    auto* offer = new LinkLabel(text, parent);
+    offer->setObjectName(QLatin1String(name));
+    offer->setFont(Verdana(8.25, {.bold = true, .underline = true}));
+    SetTextColour(offer, OfferColour);
+    offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    offer->setWordWrap(true);
+    PlaceTwips(offer, 120, 165, 4545, 975);
+    return offer;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_platform(platform) {
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(WindowCaption());
+    setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    setFont(Verdana(8.25));
+    SetClientTwips(this, 4980, 4005);
+
+    buildHeader();
+    buildDetailsFrame();
+    buildOfferFrame();
+    fillLists();
+    arrangeTabOrder();
+    m_txtName->setFocus();
+
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::buildHeader() {
+    const QFont linkFont = Verdana(8.25, {.underline = true});
+    const auto makeLink = [this, &linkFont](const QString& text, const char* name) {
+        auto* link = new LinkLabel(text, this);
+        link->setObjectName(QLatin1String(name));
+        link->setFont(linkFont);
+        SetTextColour(link, HeaderLinkColour);
+        link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        return link;
+    };
+
+    m_label14 = makeLink(ForumTagline(), "Label14");
+    SizeToText(m_label14, 375, 30, 4230, 195);
+    connect(m_label14, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
+
+    m_label3 = makeLink(VisitInvitation(), "Label3");
+    SizeToText(m_label3, 495, 270, 3990, 195);
+    connect(m_label3, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
+
+    m_cmdOpen = MakeButton(tr("&Open Previously Saved Reading"), this, "cmdOpen");
+    m_cmdOpen->setFont(Verdana(9, {.bold = true}));
+    PlaceTwips(m_cmdOpen, 68, 600, 4845, 375);
+    connect(m_cmdOpen, &QPushButton::clicked, this, &MainWindow::openRequested);
+}
+
+void MainWindow::buildDetailsFrame() {
+    m_fraDetails = new QGroupBox(tr("Your Details Please"), this);
+    m_fraDetails->setObjectName(QStringLiteral("fraDetails"));
+    m_fraDetails->setFont(MsSansSerif(8.25));
+    PlaceTwips(m_fraDetails, 68, 1020, 4845, 1695);
+
+    // The frame's font is for its caption; the entries inside keep the window's font.
+    SizeToText(MakeLabel(tr("Name"), m_fraDetails, "Label1"), 480, 360, 495, 195);
+
+    m_txtName = new QLineEdit(m_fraDetails);
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName->setFont(Verdana(8.25));
+    PlaceTwips(m_txtName, 1050, 270, 3705, 345);
+
+    SizeToText(MakeLabel(tr("Birth Day"), m_fraDetails, "Label2"), 180, 810, 810, 195);
+
+    m_cboDate = MakeList(m_fraDetails, "cboDate");
+    PlaceTwips(m_cboDate, 1050, 720, 645, 315);
+    m_cboMonth = MakeList(m_fraDetails, "cboMonth");
+    PlaceTwips(m_cboMonth, 1755, 720, 1305, 315);
+    m_cboYear = MakeList(m_fraDetails, "cboYear");
+    PlaceTwips(m_cboYear, 3120, 720, 1095, 315);
+
+    SizeToText(MakeLabel(tr("Sex"), m_fraDetails, "Label5"), 630, 1260, 330, 195);
+
+    m_optMale = new QRadioButton(tr("Male"), m_fraDetails);
+    m_optMale->setObjectName(QStringLiteral("optSex_0"));
+    m_optMale->setFont(Verdana(8.25));
+    PlaceTwips(m_optMale, 1080, 1260, 735, 225);
+    m_optFemale = new QRadioButton(tr("Female"), m_fraDetails);
+    m_optFemale->setObjectName(QStringLiteral("optSex_1"));
+    m_optFemale->setFont(Verdana(8.25));
+    PlaceTwips(m_optFemale, 1950, 1260, 915, 225);
+    // One group: choosing one clears the other, and neither is chosen until the user picks.
+    m_optSex = new QButtonGroup(this);
+    m_optSex->setObjectName(QStringLiteral("optSex"));
+    m_optSex->setExclusive(true);
+    m_optSex->addButton(m_optMale, 0);
+    m_optSex->addButton(m_optFemale, 1);
+
+    m_cmdProceed = MakeButton(tr("&Proceed"), m_fraDetails, "cmdProceed");
+    m_cmdProceed->setFont(Verdana(8.25));
+    PlaceTwips(m_cmdProceed, 3540, 1170, 1185, 375);
+    connect(m_cmdProceed, &QPushButton::clicked, this, &MainWindow::proceed);
+}
+
+void MainWindow::buildOfferFrame() {
+    m_fraFullBrand = new QGroupBox(this);
+    m_fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    PlaceTwips(m_fraFullBrand, 68, 2760, 4845, 1215);
+
+    m_lblCobrand = MakeOffer(CoBrandOffer(), m_fraFullBrand, "lblCobrand");
+    connect(m_lblCobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
+    m_lblFullBrand = MakeOffer(FullBrandOffer(), m_fraFullBrand, "lblFullBrand");
+    connect(m_lblFullBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
+    // Both offers share one rectangle; as laid out the full-branding offer is the one in front.
+    m_lblFullBrand->raise();
+}
+
+void MainWindow::fillLists() {
+    for (int day = 1; day <= 31; ++day)
+        m_cboDate->addItem(QString::number(day));
+    for (const auto month : MonthNames)
+        m_cboMonth->addItem(QString::fromUtf8(month.data(), static_cast<qsizetype>(month.size())));
+    for (int year = FirstYear; year <= LastYear; ++year)
+        m_cboYear->addItem(QString::number(year));
+    m_cboDate->setCurrentIndex(0);
+    m_cboMonth->setCurrentIndex(0);
+    m_cboYear->setCurrentIndex(LoadYearIndex);
+}
+
+void MainWindow::arrangeTabOrder() {
+    QWidget::setTabOrder(m_txtName, m_cboDate);
+    QWidget::setTabOrder(m_cboDate, m_cboMonth);
+    QWidget::setTabOrder(m_cboMonth, m_cboYear);
+    QWidget::setTabOrder(m_cboYear, m_optMale);
+    QWidget::setTabOrder(m_optMale, m_optFemale);
+    QWidget::setTabOrder(m_optFemale, m_cmdProceed);
+    QWidget::setTabOrder(m_cmdProceed, m_cmdOpen);
+}
+
+void MainWindow::setEntries(const QString& name, bool male, const QString& month, const QString& day,
+                            const QString& year) {
+    m_txtName->setText(name);
+    (male ? m_optMale : m_optFemale)->setChecked(true);
+    // Exact, case-sensitive matches only, as every comparison of the reckoning.
+    const auto select = [](QComboBox* list, const QString& text) {
+        const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            list->setCurrentIndex(index);
+    };
+    select(m_cboMonth, month);
+    select(m_cboDate, day);
+    select(m_cboYear, year);
+}
+
+bool MainWindow::validateDetails() {
+    const DetailsProblem problem =
+        CheckDetails(m_txtName->text().toStdString(), m_optSex->checkedButton() != nullptr, m_cboDate->currentIndex(),
+                     m_cboMonth->currentIndex(), m_cboYear->currentText().toStdString());
+    switch (problem) {
+    case DetailsProblem::None:
+        return true;
+    case DetailsProblem::MissingName:
+        m_platform.showMessage(this, tr("Please Enter Your Name"), MessageIcon::Stop);
+        m_txtName->setFocus();
+        return false;
+    case DetailsProblem::MissingSex:
+        m_platform.showMessage(this, tr("Please Specify Your Sex"), MessageIcon::Stop);
+        m_cmdProceed->setFocus();
+        return false;
+    case DetailsProblem::ImpossibleDate:
+        m_platform.showMessage(this, tr("Please Enter Correct Date Or Month!"), MessageIcon::Information);
+        return false;
+    case DetailsProblem::ImpossibleThirtyFirst:
+        m_platform.showMessage(this, tr("Please Enter Correct Date Or Month !"), MessageIcon::Information);
+        return false;
+    }
+    return false;
+}
+
+void MainWindow::proceed() {
+    if (!validateDetails())
+        return;
+    const std::string name = m_txtName->text().toStdString();
+    const std::string day = m_cboDate->currentText().toStdString();
+    const std::string month = m_cboMonth->currentText().toStdString();
+    const std::string year = m_cboYear->currentText().toStdString();
+    KuaReading reading = CaptureReading({name, m_optMale->isChecked(), day, month, year});
+    Reckon(reading);
+    emit readingReady(reading);
+}
+
+void MainWindow::closeAfterProceed() {
+    m_closingAfterProceed = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing can't be refused: the user's closing is reported once, Proceed's not at all.
+    event->accept();
+    if (m_closingAfterProceed || m_userCloseSignalled)
+        return;
+    m_userCloseSignalled = true;
+    emit closedByUser();
+}
+
+} // namespace velmora
