@@ -1,0 +1,201 @@
+#include "report/ReportWindow.h"
+
+#include "platform/LinkLabel.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+#include "platform/WebLinks.h"
+#include "reckoning/KuaReading.h"
+#include "report/ReadingFileCommands.h"
+#include "report/ReportDocument.h"
+#include "report/UrlDetection.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+namespace velmora {
+
+namespace {
+
+const QColor HeaderLinkColour(64, 64, 0);
+const QColor OfferColour(0, 0, 255);
+
+// A label sized to its text keeps its laid-out top and stays centred on its laid-out box, whatever
+// width the text takes in the font at hand.
+void PlaceCentredOnText(QLabel* label, int left, int top, int width, int height) {
+    PlaceTwips(label, left, top, width, height);
+    const QRect box = label->geometry();
+    const QSize text = label->sizeHint();
+    label->setGeometry(box.center().x() - text.width() / 2, box.top(), text.width(), text.height());
+}
+
+LinkLabel* MakeHeaderLink(const QString& text, QWidget* parent, const char* name) {
+    auto* link = new LinkLabel(text, parent);
+    link->setObjectName(QLatin1String(name));
+    link->setTextFormat(Qt::PlainText);
+    link->setFont(Verdana(8.25, {.underline = true}));
+    SetTextColour(link, HeaderLinkColour);
+    link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return link;
+}
+
+LinkLabel* MakeOffer(const QString& text, QWidget* parent, const char* name) {
+    auto* offer = new LinkLabel(text, parent);
+    offer->setObjectName(QLatin1String(name));
+    offer->setTextFormat(Qt::PlainText);
+    offer->setFont(Verdana(8.25, {.bold = true, .underline = true}));
+    SetTextColour(offer, OfferColour);
+    offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    offer->setWordWrap(true);
+    PlaceTwips(offer, 120, 165, 7425, 615);
+    return offer;
+}
+
+QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    // Enter presses nothing: printing or saving takes a deliberate click or access key.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_platform(platform)
+    , m_reading(std::make_unique<const KuaReading>(reading)) {
+    setObjectName(QStringLiteral("frmSave"));
+    setWindowTitle(WindowCaption());
+    setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    setModal(true);
+    setFont(Verdana(8.25));
+    SetClientTwips(this, 7725, 7800);
+
+    buildHeader();
+    buildReportBox();
+    buildButtons();
+    buildOfferFrame();
+    setTabOrder(m_richText, m_cmdPrint);
+    setTabOrder(m_cmdPrint, m_cmdSave);
+    m_richText->setFocus();
+
+    EnableUrlDetection(m_platform, *m_richText);
+    RenderReport(*m_richText->document(), ComposeReport(*m_reading));
+    m_richText->moveCursor(QTextCursor::Start);
+    // Composing changed the report's text, which empties the clipboard like any later change.
+    clearClipboard();
+    connect(m_richText, &QTextEdit::textChanged, this, &ReportWindow::clearClipboard);
+
+    placeInScreenCentre();
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::buildHeader() {
+    auto* label14 = MakeHeaderLink(ForumTagline(), this, "Label14");
+    PlaceCentredOnText(label14, 1747, 0, 4230, 195);
+    connect(label14, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
+
+    auto* label1 = MakeHeaderLink(VisitInvitation(), this, "Label1");
+    PlaceCentredOnText(label1, 1867, 180, 3990, 195);
+    connect(label1, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
+}
+
+void ReportWindow::buildReportBox() {
+    m_richText = new QTextBrowser(this);
+    m_richText->setObjectName(QStringLiteral("RTB"));
+    m_richText->setFont(Verdana(ReportFontPoints));
+    PlaceTwips(m_richText, 30, 390, 7665, 6135);
+    // Links open on the press (UrlDetection), never by the browser's own navigation on release.
+    m_richText->setOpenLinks(false);
+    m_richText->setOpenExternalLinks(false);
+    m_richText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                                        Qt::LinksAccessibleByMouse);
+    m_richText->setTabChangesFocus(true);
+    m_richText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_richText->viewport()->setMouseTracking(true);
+    m_richText->viewport()->installEventFilter(this);
+}
+
+void ReportWindow::buildButtons() {
+    m_cmdPrint = MakeButton(tr("&Print"), this, "cmdPrint");
+    PlaceTwips(m_cmdPrint, 6555, 6570, 1125, 345);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &ReportWindow::print);
+
+    m_cmdSave = MakeButton(tr("&Save"), this, "cmdSave");
+    m_cmdSave->setFont(MsSansSerif(8.25));
+    PlaceTwips(m_cmdSave, 5400, 6570, 1125, 345);
+    connect(m_cmdSave, &QPushButton::clicked, this, &ReportWindow::save);
+}
+
+void ReportWindow::buildOfferFrame() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("fraFullBrand"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    PlaceTwips(frame, 30, 6950, 7665, 855);
+
+    auto* fullBrand = MakeOffer(FullBrandOffer(), frame, "lblFullBrand");
+    connect(fullBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
+    // The co-branding offer lies over the full-branding one: only it is seen and clicked.
+    auto* cobrand = MakeOffer(CoBrandOffer(), frame, "lblCobrand");
+    connect(cobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
+    cobrand->raise();
+}
+
+void ReportWindow::placeInScreenCentre() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void ReportWindow::done(int result) {
+    DisableUrlDetection(*m_richText);
+    QDialog::done(result);
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_richText->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            clearClipboard();
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReportWindow::print() {
+    // The whole report, also when part of it is selected.
+    QTextCursor cursor = m_richText->textCursor();
+    cursor.clearSelection();
+    m_richText->setTextCursor(cursor);
+    // Without a default printer nothing is printed and nothing is said.
+    m_platform.printDocument(*m_richText->document());
+}
+
+void ReportWindow::save() {
+    SaveReadingFile(m_platform, *m_reading, this);
+}
+
+void ReportWindow::clearClipboard() {
+    m_platform.clearClipboard();
+}
+
+} // namespace velmora

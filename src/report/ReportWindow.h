@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace velmora {
+
+class Platform;
+struct KuaReading;
+
+// The report of the current reading, with its links, Print and Save. Shown modally over the
+// details window; every opening composes the report afresh.
+class ReportWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    ReportWindow(Platform& platform, const KuaReading& reading, QWidget* parent = nullptr);
+    ~ReportWindow() override;
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildReportBox();
+    void buildButtons();
+    void buildOfferFrame();
+    void placeInScreenCentre();
+    void print();
+    void save();
+    void clearClipboard();
+
+    Platform& m_platform;
+    const std::unique_ptr<const KuaReading> m_reading; // as it was when the window opened
+    QTextBrowser* m_richText = nullptr;
+    QPushButton* m_cmdPrint = nullptr;
+    QPushButton* m_cmdSave = nullptr;
+};
+
+} // namespace velmora
