@@ -1,0 +1,79 @@
+#include "app/Navigator.h"
+
+#include "app/MainWindow.h"
+#include "reckoning/KuaReading.h"
+#include "ui/DetailsWindow.h"
+
+namespace velmora {
+
+Navigator::Navigator(Platform& platform, QObject* parent)
+    : QObject(parent)
+    , m_platform(platform)
+    , m_reading(std::make_unique<KuaReading>()) {}
+
+Navigator::~Navigator() {
+    // The windows have no parent; whatever is still open goes with the navigator, quietly.
+    delete m_detailsWindow.data();
+    delete m_mainWindow.data();
+}
+
+MainWindow* Navigator::showMainWindow() {
+    auto* window = new MainWindow(m_platform);
+    m_mainWindow = window;
+    connectMainWindow(window);
+    window->show();
+    return window;
+}
+
+const KuaReading& Navigator::reading() const {
+    return *m_reading;
+}
+
+MainWindow* Navigator::mainWindow() const {
+    return m_mainWindow.data();
+}
+
+DetailsWindow* Navigator::detailsWindow() const {
+    return m_detailsWindow.data();
+}
+
+void Navigator::connectMainWindow(MainWindow* window) {
+    connect(window, &MainWindow::readingReady, this, &Navigator::onReadingReady);
+    connect(window, &MainWindow::closedByUser, this, &Navigator::onMainWindowClosedByUser);
+}
+
+void Navigator::connectDetailsWindow(DetailsWindow* window) {
+    connect(window, &DetailsWindow::backRequested, this, &Navigator::onBackRequested);
+    connect(window, &DetailsWindow::closedByUser, this, &Navigator::onDetailsWindowClosedByUser);
+}
+
+void Navigator::onReadingReady(const KuaReading& reading) {
+    *m_reading = reading;
+    auto* details = new DetailsWindow(m_platform, *m_reading);
+    m_detailsWindow = details;
+    connectDetailsWindow(details);
+    details->show();
+    // The details window is up before the main window goes, so the two are never both missing.
+    if (MainWindow* main = m_mainWindow.data()) {
+        m_mainWindow.clear();
+        main->closeAfterProceed();
+    }
+}
+
+void Navigator::onBackRequested() {
+    // The details window closes itself once this returns.
+    m_detailsWindow.clear();
+    showMainWindow();
+}
+
+void Navigator::onMainWindowClosedByUser() {
+    m_mainWindow.clear();
+    emit userClosedWindow();
+}
+
+void Navigator::onDetailsWindowClosedByUser() {
+    m_detailsWindow.clear();
+    emit userClosedWindow();
+}
+
+} // namespace velmora
