@@ -15,13 +15,11 @@ using namespace velmora;
 
 namespace {
 
-QString Q(const std::string& text)
-{
+QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-KuaReading ReadingFor(const char* day, const char* month, const char* year, bool male)
-{
+KuaReading ReadingFor(const char* day, const char* month, const char* year, bool male) {
     KuaReading reading = CaptureReading({"Person", male, day, month, year});
     Reckon(reading);
     return reading;
@@ -57,8 +55,7 @@ private slots:
     void nameLine();
 };
 
-void TestReckoning::kuaNumberByYearAndSex_data()
-{
+void TestReckoning::kuaNumberByYearAndSex_data() {
     QTest::addColumn<QString>("kuaYear");
     QTest::addColumn<int>("man");
     QTest::addColumn<int>("woman");
@@ -77,8 +74,7 @@ void TestReckoning::kuaNumberByYearAndSex_data()
     QTest::newRow("ends 45") << "1945" << 1 << 5;
 }
 
-void TestReckoning::kuaNumberByYearAndSex()
-{
+void TestReckoning::kuaNumberByYearAndSex() {
     QFETCH(QString, kuaYear);
     QFETCH(int, man);
     QFETCH(int, woman);
@@ -90,25 +86,58 @@ void TestReckoning::kuaNumberByYearAndSex()
     QCOMPARE(CalculateKuaNumber(digits, "male"), std::optional<int>(woman));
 }
 
-void TestReckoning::yearRuleMovesOnlyJanuaryAndFebruary_data()
-{
+void TestReckoning::yearRuleMovesOnlyJanuaryAndFebruary_data() {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("kuaYear");
     QTest::addColumn<QString>("manKua");
     QTest::addColumn<QString>("womanKua");
-    QTest::newRow("15 February 1970") << "15" << "February" << "1970" << "1969" << "4" << "2";
-    QTest::newRow("29 February 1972") << "29" << "February" << "1972" << "1971" << "2" << "4";
-    QTest::newRow("1 January 1970") << "1" << "January" << "1970" << "1969" << "4" << "2";
-    QTest::newRow("31 January 2000") << "31" << "January" << "2000" << "1999" << "1" << "5";
-    QTest::newRow("1 January 1900") << "1" << "January" << "1900" << "1899" << "1" << "5";
-    QTest::newRow("1 March 1970") << "1" << "March" << "1970" << "1970" << "3" << "3";
-    QTest::newRow("31 December 2050") << "31" << "December" << "2050" << "2050" << "5" << "1";
+    QTest::newRow("15 February 1970") << "15"
+                                      << "February"
+                                      << "1970"
+                                      << "1969"
+                                      << "4"
+                                      << "2";
+    QTest::newRow("29 February 1972") << "29"
+                                      << "February"
+                                      << "1972"
+                                      << "1971"
+                                      << "2"
+                                      << "4";
+    QTest::newRow("1 January 1970") << "1"
+                                    << "January"
+                                    << "1970"
+                                    << "1969"
+                                    << "4"
+                                    << "2";
+    QTest::newRow("31 January 2000") << "31"
+                                     << "January"
+                                     << "2000"
+                                     << "1999"
+                                     << "1"
+                                     << "5";
+    QTest::newRow("1 January 1900") << "1"
+                                    << "January"
+                                    << "1900"
+                                    << "1899"
+                                    << "1"
+                                    << "5";
+    QTest::newRow("1 March 1970") << "1"
+                                  << "March"
+                                  << "1970"
+                                  << "1970"
+                                  << "3"
+                                  << "3";
+    QTest::newRow("31 December 2050") << "31"
+                                      << "December"
+                                      << "2050"
+                                      << "2050"
+                                      << "5"
+                                      << "1";
 }
 
-void TestReckoning::yearRuleMovesOnlyJanuaryAndFebruary()
-{
+void TestReckoning::yearRuleMovesOnlyJanuaryAndFebruary() {
     QFETCH(QString, day);
     QFETCH(QString, month);
     QFETCH(QString, year);
@@ -124,8 +153,7 @@ void TestReckoning::yearRuleMovesOnlyJanuaryAndFebruary()
     QCOMPARE(man.birthDate->year, year.toInt());
 }
 
-void TestReckoning::kuaNumberNeedsTwoDigits()
-{
+void TestReckoning::kuaNumberNeedsTwoDigits() {
     QCOMPARE(CalculateKuaNumber("6x", "Male"), std::nullopt);
     QCOMPARE(CalculateKuaNumber("", "Male"), std::nullopt);
     QCOMPARE(ApplyYearRule("19x0", "January"), std::string("19x0"));
@@ -136,8 +164,7 @@ void TestReckoning::kuaNumberNeedsTwoDigits()
     QCOMPARE(Q(reading.element), QStringLiteral("Label9"));
 }
 
-void TestReckoning::fiveIsARowOfItsOwn()
-{
+void TestReckoning::fiveIsARowOfItsOwn() {
     KuaReading two;
     KuaReading five;
     FillKuaProfile(two, 2);
@@ -155,8 +182,7 @@ void TestReckoning::fiveIsARowOfItsOwn()
                  two.sixKillings + two.totalLoss);
 }
 
-void TestReckoning::profileRowsWriteEveryField()
-{
+void TestReckoning::profileRowsWriteEveryField() {
     KuaReading six;
     FillKuaProfile(six, 6);
     QCOMPARE(Q(six.colour), QStringLiteral("Gray"));
@@ -175,16 +201,15 @@ void TestReckoning::profileRowsWriteEveryField()
     const std::set<std::string_view> eastGood{"North", "South", "East", "South East"};
     const std::set<std::string_view> westGood{"North East", "South West", "West", "North West"};
     for (const KuaProfileRow& row : KuaProfileTable) {
-        const std::set<std::string_view> all{row.success,  row.health,     row.relationships, row.personal,
-                                             row.mishaps,  row.fiveGhosts, row.sixKillings,   row.totalLoss};
+        const std::set<std::string_view> all{row.success, row.health,     row.relationships, row.personal,
+                                             row.mishaps, row.fiveGhosts, row.sixKillings,   row.totalLoss};
         QCOMPARE(all.size(), std::size_t(8));
         const std::set<std::string_view> good{row.success, row.health, row.relationships, row.personal};
         QVERIFY(good == (row.group == "East" ? eastGood : westGood));
     }
 }
 
-void TestReckoning::colourLinesFollowTheDirections()
-{
+void TestReckoning::colourLinesFollowTheDirections() {
     KuaReading one;
     FillKuaProfile(one, 1);
     QCOMPARE(Q(one.colourToWearSuccess), QStringLiteral("Colors To Wear: Green; Brown; Blue; Black; Purple"));
@@ -201,8 +226,7 @@ void TestReckoning::colourLinesFollowTheDirections()
              QStringLiteral("Colors To Avoid: Red; Orange; Coral; Maroon; Pink Blue; Black; Purple"));
 }
 
-void TestReckoning::colourLookupIsExact()
-{
+void TestReckoning::colourLookupIsExact() {
     const DirectionColours north = GetDirectionColours("North");
     QCOMPARE(north.ColoursToWear, std::string_view("Blue; Black; Purple; Metallic; White; Gold; Silver; Grey"));
     const DirectionColours lower = GetDirectionColours("north");
@@ -217,8 +241,7 @@ void TestReckoning::colourLookupIsExact()
     QCOMPARE(Q(reading.colourToAvoidSuccess), QStringLiteral("Colors To Avoid: "));
 }
 
-void TestReckoning::directionMap_data()
-{
+void TestReckoning::directionMap_data() {
     QTest::addColumn<int>("kua");
     QTest::addColumn<QList<int>>("cyanGreenMagentaYellow");
     QTest::newRow("Kua 1") << 1 << QList<int>{7, 4, 6, 1};
@@ -228,8 +251,7 @@ void TestReckoning::directionMap_data()
     QTest::newRow("Kua 9") << 9 << QList<int>{4, 7, 1, 6};
 }
 
-void TestReckoning::directionMap()
-{
+void TestReckoning::directionMap() {
     QFETCH(int, kua);
     QFETCH(QList<int>, cyanGreenMagentaYellow);
     KuaReading reading;
@@ -242,8 +264,7 @@ void TestReckoning::directionMap()
     }
 }
 
-void TestReckoning::laterReadingLeavesNoEarlierHighlight()
-{
+void TestReckoning::laterReadingLeavesNoEarlierHighlight() {
     KuaReading reading;
     FillKuaProfile(reading, 1);
     FillKuaProfile(reading, 2);
@@ -255,8 +276,7 @@ void TestReckoning::laterReadingLeavesNoEarlierHighlight()
     QVERIFY(reading.directionMap[8] == BrightWhite);
 }
 
-void TestReckoning::elementPortraits_data()
-{
+void TestReckoning::elementPortraits_data() {
     QTest::addColumn<int>("kua");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
@@ -265,19 +285,20 @@ void TestReckoning::elementPortraits_data()
                                     "\r\n\r\nElement Water is not compatible with elements Fire and Soil";
     QTest::newRow("Kua 2 Earth") << 2 << "You are grounded"
                                  << "\r\n\r\nElement Earth is not compatible with elements Wood and Water.";
-    QTest::newRow("Kua 8 Earth") << 8 << "You are grounded" << "Wood and Water.";
+    QTest::newRow("Kua 8 Earth") << 8 << "You are grounded"
+                                 << "Wood and Water.";
     QTest::newRow("Kua 6 Metal") << 6 << "You are a deep thinker"
                                  << "\r\n\r\nElement Metal is not compatible with elements Fire and Wood.    ";
     QTest::newRow("Kua 3 Wood") << 3 << "You are committed"
                                 << "\r\n\r\nElement Wood is compatible with elements Water and Fire.\r\n\r\n"
                                    "Element Wood is not compatible with elements Metal and Soil.";
-    QTest::newRow("Kua 4 Wood") << 4 << "You are committed" << "Metal and Soil.";
+    QTest::newRow("Kua 4 Wood") << 4 << "You are committed"
+                                << "Metal and Soil.";
     QTest::newRow("Kua 9 Fire") << 9 << "You have a lot of passion"
                                 << "\r\n\r\nElement Fire is not compatible with elements Water and Metal.";
 }
 
-void TestReckoning::elementPortraits()
-{
+void TestReckoning::elementPortraits() {
     QFETCH(int, kua);
     QFETCH(QString, start);
     QFETCH(QString, end);
@@ -290,8 +311,7 @@ void TestReckoning::elementPortraits()
     QCOMPARE(text.count(QStringLiteral("\r\n\r\n")), 2);
 }
 
-void TestReckoning::unknownTextsLeaveResultsAlone()
-{
+void TestReckoning::unknownTextsLeaveResultsAlone() {
     KuaReading reading;
     reading.element = "water";
     DescribeElement(reading);
@@ -302,8 +322,7 @@ void TestReckoning::unknownTextsLeaveResultsAlone()
     QVERIFY(reading.elementPicture.empty() && reading.colourPicture.empty() && reading.trigramPicture.empty());
 }
 
-void TestReckoning::picturesByExactKey()
-{
+void TestReckoning::picturesByExactKey() {
     KuaReading six = ReadingFor("1", "March", "1976", true); // 76: 13 -> 4, man 6
     QCOMPARE(Q(six.kuaNumber), QStringLiteral("6"));
     QCOMPARE(Q(six.colourPicture), QStringLiteral("colour-gray"));
@@ -320,8 +339,7 @@ void TestReckoning::picturesByExactKey()
     QCOMPARE(Q(reading.colourPicture), QStringLiteral("colour-orange"));
 }
 
-void TestReckoning::everyProfileTextHasAPicture()
-{
+void TestReckoning::everyProfileTextHasAPicture() {
     for (const KuaProfileRow& row : KuaProfileTable) {
         KuaReading reading;
         FillKuaProfile(reading, row.kua);
@@ -330,8 +348,7 @@ void TestReckoning::everyProfileTextHasAPicture()
     }
 }
 
-void TestReckoning::checkDetails_data()
-{
+void TestReckoning::checkDetails_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("sexChosen");
     QTest::addColumn<int>("day");
@@ -364,8 +381,7 @@ void TestReckoning::checkDetails_data()
         QTest::addRow("31 of month %d", month) << "Ann" << true << 31 << month << "1970" << none;
 }
 
-void TestReckoning::checkDetails()
-{
+void TestReckoning::checkDetails() {
     QFETCH(QString, name);
     QFETCH(bool, sexChosen);
     QFETCH(int, day);
@@ -375,8 +391,7 @@ void TestReckoning::checkDetails()
     QCOMPARE(int(CheckDetails(name.toStdString(), sexChosen, day - 1, month - 1, year.toStdString())), problem);
 }
 
-void TestReckoning::captureTrimsAndKeepsTheTrueBirthDate()
-{
+void TestReckoning::captureTrimsAndKeepsTheTrueBirthDate() {
     const KuaReading reading = CaptureReading({"  John Smith \t ", true, "15", "January", "1970"});
     QCOMPARE(Q(reading.personName), QStringLiteral("John Smith \t")); // only blanks are trimmed
     QCOMPARE(Q(reading.sex), QStringLiteral("Male"));
@@ -388,19 +403,25 @@ void TestReckoning::captureTrimsAndKeepsTheTrueBirthDate()
     QVERIFY(ParseBirthDate("29", "February", "2000").has_value());
 }
 
-void TestReckoning::nameLine_data()
-{
+void TestReckoning::nameLine_data() {
     QTest::addColumn<QString>("sex");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("line");
-    QTest::newRow("man") << "Male" << "John Smith" << "Mr. John Smith";
-    QTest::newRow("woman") << "Female" << "Jane Smith" << "Ms. Jane Smith";
-    QTest::newRow("case differs") << "male" << "Jo" << "Ms. Jo";
-    QTest::newRow("empty name") << "Male" << "" << "Mr. ";
+    QTest::newRow("man") << "Male"
+                         << "John Smith"
+                         << "Mr. John Smith";
+    QTest::newRow("woman") << "Female"
+                           << "Jane Smith"
+                           << "Ms. Jane Smith";
+    QTest::newRow("case differs") << "male"
+                                  << "Jo"
+                                  << "Ms. Jo";
+    QTest::newRow("empty name") << "Male"
+                                << ""
+                                << "Mr. ";
 }
 
-void TestReckoning::nameLine()
-{
+void TestReckoning::nameLine() {
     QFETCH(QString, sex);
     QFETCH(QString, name);
     QFETCH(QString, line);

@@ -4,8 +4,7 @@ namespace velmora {
 
 Platform::~Platform() = default;
 
-QString Platform::applicationTitle()
-{
+QString Platform::applicationTitle() {
     return QStringLiteral("Velmora");
 }
 

@@ -20,8 +20,7 @@ namespace velmora {
 
 namespace {
 
-QMessageBox::Icon ToQtIcon(MessageIcon icon)
-{
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Stop:
         return QMessageBox::Critical;
@@ -34,8 +33,7 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
 }
 
 // A lone carriage return separates sentences in a message; Qt shows only a line feed as a break.
-QString DisplayText(QString text)
-{
+QString DisplayText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
@@ -47,8 +45,7 @@ QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
 MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, MessageIcon icon, MessageButtons buttons,
-                                      const QString& title)
-{
+                                      const QString& title) {
     QMessageBox box(ToQtIcon(icon), title, DisplayText(text),
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     const int result = box.exec();
@@ -57,13 +54,11 @@ MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, Mess
     return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-void QtPlatform::openUrl(const QString& address)
-{
+void QtPlatform::openUrl(const QString& address) {
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
-QString QtPlatform::askSaveFileName(QWidget* parent, const FileDialogRequest& request)
-{
+QString QtPlatform::askSaveFileName(QWidget* parent, const FileDialogRequest& request) {
     QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -74,8 +69,7 @@ QString QtPlatform::askSaveFileName(QWidget* parent, const FileDialogRequest& re
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtPlatform::askOpenFileName(QWidget* parent, const FileDialogRequest& request)
-{
+QString QtPlatform::askOpenFileName(QWidget* parent, const FileDialogRequest& request) {
     QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -86,8 +80,7 @@ QString QtPlatform::askOpenFileName(QWidget* parent, const FileDialogRequest& re
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtPlatform::printDocument(const QTextDocument& document)
-{
+bool QtPlatform::printDocument(const QTextDocument& document) {
     // Without a queue Qt quietly prints into a nameless PDF; treat that as no printer.
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull())
@@ -97,14 +90,12 @@ bool QtPlatform::printDocument(const QTextDocument& document)
     return printer.printerState() != QPrinter::Error;
 }
 
-void QtPlatform::clearClipboard()
-{
+void QtPlatform::clearClipboard() {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->clear();
 }
 
-SettingValue QtPlatform::readSetting(const QString& key)
-{
+SettingValue QtPlatform::readSetting(const QString& key) {
     QSettings settings;
     const QVariant value = settings.value(key);
     if (settings.status() != QSettings::NoError)
@@ -114,8 +105,7 @@ SettingValue QtPlatform::readSetting(const QString& key)
     return {SettingValue::Status::Present, value.toString()};
 }
 
-bool QtPlatform::writeSetting(const QString& key, const QString& value)
-{
+bool QtPlatform::writeSetting(const QString& key, const QString& value) {
     QSettings settings;
     if (!settings.isWritable())
         return false;
@@ -124,8 +114,7 @@ bool QtPlatform::writeSetting(const QString& key, const QString& value)
     return settings.status() == QSettings::NoError;
 }
 
-bool QtPlatform::claimSingleInstance()
-{
+bool QtPlatform::claimSingleInstance() {
     if (m_instanceLock)
         return true;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -139,19 +128,16 @@ bool QtPlatform::claimSingleInstance()
     return true;
 }
 
-QDate QtPlatform::today()
-{
+QDate QtPlatform::today() {
     return QDate::currentDate();
 }
 
-void QtPlatform::seedRandomFromTimer()
-{
+void QtPlatform::seedRandomFromTimer() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     m_random.seed(static_cast<std::mt19937::result_type>(ticks));
 }
 
-float QtPlatform::nextRandom()
-{
+float QtPlatform::nextRandom() {
     float value = std::generate_canonical<float, 24>(m_random);
     // Some library versions can round up to exactly 1; the draw must stay below it.
     if (value >= 1.0f)

@@ -7,8 +7,7 @@ namespace velmora {
 
 namespace {
 
-QFont MakeFont(const QString& family, qreal points, FontStyle style)
-{
+QFont MakeFont(const QString& family, qreal points, FontStyle style) {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
@@ -19,38 +18,31 @@ QFont MakeFont(const QString& family, qreal points, FontStyle style)
 
 } // namespace
 
-QRect TwipsRect(int left, int top, int width, int height)
-{
+QRect TwipsRect(int left, int top, int width, int height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
-QSize TwipsSize(int width, int height)
-{
+QSize TwipsSize(int width, int height) {
     return {TwipsToPixels(width), TwipsToPixels(height)};
 }
 
-void PlaceTwips(QWidget* widget, int left, int top, int width, int height)
-{
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(TwipsRect(left, top, width, height));
 }
 
-void SetClientTwips(QWidget* window, int width, int height)
-{
+void SetClientTwips(QWidget* window, int width, int height) {
     window->setFixedSize(TwipsSize(width, height));
 }
 
-QFont Verdana(qreal points, FontStyle style)
-{
+QFont Verdana(qreal points, FontStyle style) {
     return MakeFont(QStringLiteral("Verdana"), points, style);
 }
 
-QFont MsSansSerif(qreal points, FontStyle style)
-{
+QFont MsSansSerif(qreal points, FontStyle style) {
     return MakeFont(QStringLiteral("MS Sans Serif"), points, style);
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
+void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
@@ -58,8 +50,7 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void SetBackgroundColour(QWidget* widget, const QColor& colour)
-{
+void SetBackgroundColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);

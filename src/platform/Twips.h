@@ -13,8 +13,7 @@ namespace velmora {
 // Qt scales the pixels for high-DPI screens.
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips)
-{
+constexpr int TwipsToPixels(int twips) {
     return (twips >= 0 ? twips + TwipsPerPixel / 2 : twips - TwipsPerPixel / 2) / TwipsPerPixel;
 }
 

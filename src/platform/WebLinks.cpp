@@ -7,133 +7,108 @@ namespace velmora {
 
 namespace {
 
-QString MainSite()
-{
+QString MainSite() {
     return QLatin1String("http://") + QLatin1String(branding::MainSiteHost);
 }
 
-QString HelpSite()
-{
+QString HelpSite() {
     return QLatin1String("http://") + QLatin1String(branding::HelpSiteHost);
 }
 
 } // namespace
 
-QString ApplicationVersion()
-{
+QString ApplicationVersion() {
     return QLatin1String(branding::Version);
 }
 
-QString WindowCaption()
-{
+QString WindowCaption() {
     return QLatin1String("Velmora v") + ApplicationVersion();
 }
 
-QString HomePageAddress()
-{
+QString HomePageAddress() {
     return MainSite();
 }
 
-QString HelpPageAddress()
-{
+QString HelpPageAddress() {
     return MainSite() + QLatin1String("/velmora/velmora-help.html");
 }
 
-QString DownloadPageAddress()
-{
+QString DownloadPageAddress() {
     return MainSite() + QLatin1String("/velmora/download-velmora.html");
 }
 
-QString DonatePageAddress()
-{
+QString DonatePageAddress() {
     return HelpSite() + QLatin1String("/donate.html");
 }
 
-QString CoBrandPageAddress()
-{
+QString CoBrandPageAddress() {
     return HelpSite() + QLatin1String("/co-brand.html");
 }
 
-QString FullBrandPageAddress()
-{
+QString FullBrandPageAddress() {
     return HelpSite() + QLatin1String("/fully-branded.html");
 }
 
-QString SoftwareFamilyPageAddress()
-{
+QString SoftwareFamilyPageAddress() {
     return MainSite() + QLatin1String("/orvessa");
 }
 
-QString ProductPageAddress()
-{
+QString ProductPageAddress() {
     return MainSite() + QLatin1String("/velmora/");
 }
 
-QString ReferralPageAddress()
-{
+QString ReferralPageAddress() {
     return MainSite() + QLatin1String("/orvessa-refer-a-friend.php");
 }
 
-void OpenHomePage(Platform& platform)
-{
+void OpenHomePage(Platform& platform) {
     platform.openUrl(HomePageAddress());
 }
 
-void OpenHelpPage(Platform& platform)
-{
+void OpenHelpPage(Platform& platform) {
     platform.openUrl(HelpPageAddress());
 }
 
-void OpenDownloadPage(Platform& platform)
-{
+void OpenDownloadPage(Platform& platform) {
     platform.openUrl(DownloadPageAddress());
 }
 
-void OpenDonatePage(Platform& platform)
-{
+void OpenDonatePage(Platform& platform) {
     platform.openUrl(DonatePageAddress());
 }
 
-void OpenCoBrandPage(Platform& platform)
-{
+void OpenCoBrandPage(Platform& platform) {
     platform.openUrl(CoBrandPageAddress());
 }
 
-void OpenFullBrandPage(Platform& platform)
-{
+void OpenFullBrandPage(Platform& platform) {
     platform.openUrl(FullBrandPageAddress());
 }
 
-void OpenSoftwareFamilyPage(Platform& platform)
-{
+void OpenSoftwareFamilyPage(Platform& platform) {
     platform.openUrl(SoftwareFamilyPageAddress());
 }
 
-QString ForumTagline()
-{
-    return QStringLiteral("Meet Feng Shui friends in the busiest Feng Shui forum on the Web");
+QString ForumTagline() {
+    return QStringLiteral("The busiest Feng Shui forum on the Web");
 }
 
-QString VisitInvitation()
-{
+QString VisitInvitation() {
     return QLatin1String("Click Here To Visit ") + QLatin1String(branding::MainSiteHost) + QLatin1String(" Now");
 }
 
-QString TaglineWithVisitInvitation()
-{
+QString TaglineWithVisitInvitation() {
     return ForumTagline() + QLatin1String(". ") + VisitInvitation();
 }
 
-QString CoBrandOffer()
-{
+QString CoBrandOffer() {
     // A label shows the ampersand once; the blanks are part of the offer's layout.
     return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
                           "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
                           "co-branding.");
 }
 
-QString FullBrandOffer()
-{
+QString FullBrandOffer() {
     return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get this "
                           "software fully branded for your website. Click here for more details.");
 }

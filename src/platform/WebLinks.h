@@ -32,8 +32,8 @@ void OpenSoftwareFamilyPage(Platform& platform);
 
 // The wording of the link labels that several windows share.
 QString ForumTagline();
-QString VisitInvitation();             // "Click Here To Visit <main host> Now"
-QString TaglineWithVisitInvitation();  // the details window's one-line version of both
+QString VisitInvitation();            // "Click Here To Visit <main host> Now"
+QString TaglineWithVisitInvitation(); // the details window's one-line version of both
 QString CoBrandOffer();
 QString FullBrandOffer();
 

@@ -6,8 +6,7 @@ namespace velmora {
 
 namespace {
 
-int YearValue(std::string_view text)
-{
+int YearValue(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     int value = 0;
@@ -17,21 +16,18 @@ int YearValue(std::string_view text)
 
 constexpr int February = 1;
 
-bool IsThirtyDayMonth(int monthIndex)
-{
+bool IsThirtyDayMonth(int monthIndex) {
     return monthIndex == 3 || monthIndex == 5 || monthIndex == 8 || monthIndex == 10;
 }
 
 } // namespace
 
-bool IsLeapYearForCheck(int year)
-{
+bool IsLeapYearForCheck(int year) {
     return year % 4 == 0;
 }
 
 DetailsProblem CheckDetails(std::string_view nameText, bool sexChosen, int dayIndex, int monthIndex,
-                            std::string_view yearText)
-{
+                            std::string_view yearText) {
     if (nameText.empty())
         return DetailsProblem::MissingName;
     if (!sexChosen)

@@ -7,9 +7,9 @@ namespace velmora {
 // What ValidateDetails finds wrong with the main window's entries, first failing check only.
 enum class DetailsProblem {
     None,
-    MissingName,         // "Please Enter Your Name"
-    MissingSex,          // "Please Specify Your Sex"
-    ImpossibleDate,      // "Please Enter Correct Date Or Month!"
+    MissingName,          // "Please Enter Your Name"
+    MissingSex,           // "Please Specify Your Sex"
+    ImpossibleDate,       // "Please Enter Correct Date Or Month!"
     ImpossibleThirtyFirst // "Please Enter Correct Date Or Month !"
 };
 

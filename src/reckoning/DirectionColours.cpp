@@ -2,8 +2,7 @@
 
 namespace velmora {
 
-DirectionColours GetDirectionColours(std::string_view direction)
-{
+DirectionColours GetDirectionColours(std::string_view direction) {
     for (const DirectionColoursRow& row : DirectionColoursTable) {
         if (row.direction == direction)
             return row.colours;

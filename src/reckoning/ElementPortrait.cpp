@@ -4,8 +4,7 @@
 
 namespace velmora {
 
-std::optional<std::string> ElementText(std::string_view element)
-{
+std::optional<std::string> ElementText(std::string_view element) {
     constexpr std::string_view Break = "\r\n\r\n";
     for (const ElementPortraitRow& row : ElementPortraitTable) {
         if (row.element == element) {
@@ -20,8 +19,7 @@ std::optional<std::string> ElementText(std::string_view element)
     return std::nullopt;
 }
 
-void DescribeElement(KuaReading& reading)
-{
+void DescribeElement(KuaReading& reading) {
     if (auto text = ElementText(reading.element))
         reading.elementDescription = std::move(*text);
 }

@@ -25,7 +25,8 @@ inline constexpr std::array<ElementPortraitRow, 5> ElementPortraitTable{{
      "Element Water is compatible with elements Tree and Metal.",
      "Element Water is not compatible with elements Fire and Soil"},
     {"Earth",
-     "You are grounded and have strong roots that spread throughout the soil. You are very loyal and dependable. At the "
+     "You are grounded and have strong roots that spread throughout the soil. You are very loyal and dependable. At "
+     "the "
      "same time you can be stubborn and stick to your decisions. You can be the best friend or the worst enemy.",
      "Element Earth is compatible with elements Fire and Metal.",
      "Element Earth is not compatible with elements Wood and Water."},

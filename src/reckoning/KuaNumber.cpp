@@ -6,21 +6,18 @@ namespace velmora {
 
 namespace {
 
-bool IsDigit(char c)
-{
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // Adds the first and last decimal digit of a value of two digits; one digit stays as it is.
-int ReduceOnce(int value)
-{
+int ReduceOnce(int value) {
     return value >= 10 ? value / 10 + value % 10 : value;
 }
 
 } // namespace
 
-std::string ApplyYearRule(std::string_view birthYear, std::string_view birthMonth)
-{
+std::string ApplyYearRule(std::string_view birthYear, std::string_view birthMonth) {
     if (birthMonth != "January" && birthMonth != "February")
         return std::string(birthYear);
     int year = 0;
@@ -30,15 +27,13 @@ std::string ApplyYearRule(std::string_view birthYear, std::string_view birthMont
     return std::to_string(year - 1);
 }
 
-std::string KuaYearDigits(std::string_view kuaYear)
-{
+std::string KuaYearDigits(std::string_view kuaYear) {
     if (kuaYear.size() <= 2)
         return {};
     return std::string(kuaYear.substr(2, 2));
 }
 
-std::optional<int> CalculateKuaNumber(std::string_view kuaYearDigits, std::string_view sex)
-{
+std::optional<int> CalculateKuaNumber(std::string_view kuaYearDigits, std::string_view sex) {
     if (kuaYearDigits.empty() || !IsDigit(kuaYearDigits.front()) || !IsDigit(kuaYearDigits.back()))
         return std::nullopt;
     const int sum = (kuaYearDigits.front() - '0') + (kuaYearDigits.back() - '0');

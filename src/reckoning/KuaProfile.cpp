@@ -13,8 +13,7 @@ namespace {
 constexpr std::string_view WearPrefix = "Colors To Wear: ";
 constexpr std::string_view AvoidPrefix = "Colors To Avoid: ";
 
-void WriteColourLines(const std::string& direction, std::string& wear, std::string& avoid)
-{
+void WriteColourLines(const std::string& direction, std::string& wear, std::string& avoid) {
     const DirectionColours colours = GetDirectionColours(direction);
     wear = std::string(WearPrefix) + std::string(colours.ColoursToWear);
     avoid = std::string(AvoidPrefix) + std::string(colours.ColoursToAvoid);
@@ -22,8 +21,7 @@ void WriteColourLines(const std::string& direction, std::string& wear, std::stri
 
 } // namespace
 
-void FillKuaProfile(KuaReading& reading, int kuaNumber)
-{
+void FillKuaProfile(KuaReading& reading, int kuaNumber) {
     reading.kuaNumber = std::to_string(kuaNumber);
     if (kuaNumber >= 1 && kuaNumber <= 9) {
         const KuaProfileRow& row = KuaProfileTable[static_cast<std::size_t>(kuaNumber - 1)];

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +12,7 @@ struct CalendarDate {
     int month = 0; // 1 to 12
     int day = 0;   // 1 to 31
 
-    friend constexpr auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
+    friend constexpr bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 
 struct Rgb {
@@ -33,10 +32,10 @@ inline constexpr int DirectionMapCells = 9;
 // still reads as on a freshly loaded window.
 struct KuaReading {
     std::string personName;
-    std::string sex;        // "Male" or "Female"
-    std::string birthDay;   // "1" to "31"
-    std::string birthMonth; // "January" to "December"
-    std::string birthYear;  // the chosen year; holds the Kua year once the year rule has run
+    std::string sex;                       // "Male" or "Female"
+    std::string birthDay;                  // "1" to "31"
+    std::string birthMonth;                // "January" to "December"
+    std::string birthYear;                 // the chosen year; holds the Kua year once the year rule has run
     std::optional<CalendarDate> birthDate; // the true date of birth, built before the year rule
 
     std::string kuaNumber = "9";

@@ -9,8 +9,7 @@ namespace velmora {
 namespace {
 
 template <std::size_t N>
-void Pick(const std::array<PictureEntry, N>& list, const std::string& key, std::string& picture)
-{
+void Pick(const std::array<PictureEntry, N>& list, const std::string& key, std::string& picture) {
     for (const PictureEntry& entry : list) {
         if (entry.key == key) {
             picture = entry.file;
@@ -21,8 +20,7 @@ void Pick(const std::array<PictureEntry, N>& list, const std::string& key, std::
 
 } // namespace
 
-void ShowProfilePictures(KuaReading& reading)
-{
+void ShowProfilePictures(KuaReading& reading) {
     Pick(ElementPictures, reading.element, reading.elementPicture);
     Pick(ColourPictures, reading.colour, reading.colourPicture);
     Pick(TrigramPictures, reading.trigram, reading.trigramPicture);

@@ -11,8 +11,7 @@ namespace velmora {
 
 namespace {
 
-std::optional<int> WholeNumber(std::string_view text)
-{
+std::optional<int> WholeNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
@@ -20,8 +19,7 @@ std::optional<int> WholeNumber(std::string_view text)
     return value;
 }
 
-int DaysInMonth(int year, int month)
-{
+int DaysInMonth(int year, int month) {
     constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : Days[month - 1];
@@ -29,8 +27,7 @@ int DaysInMonth(int year, int month)
 
 } // namespace
 
-std::string TrimBlanks(std::string_view text)
-{
+std::string TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
@@ -38,8 +35,7 @@ std::string TrimBlanks(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::optional<CalendarDate> ParseBirthDate(std::string_view day, std::string_view month, std::string_view year)
-{
+std::optional<CalendarDate> ParseBirthDate(std::string_view day, std::string_view month, std::string_view year) {
     const auto dayValue = WholeNumber(day);
     const auto yearValue = WholeNumber(year);
     int monthValue = 0;
@@ -53,8 +49,7 @@ std::optional<CalendarDate> ParseBirthDate(std::string_view day, std::string_vie
     return CalendarDate{*yearValue, monthValue, *dayValue};
 }
 
-KuaReading CaptureReading(const DetailsEntries& entries)
-{
+KuaReading CaptureReading(const DetailsEntries& entries) {
     KuaReading reading;
     reading.personName = TrimBlanks(entries.name);
     reading.sex = entries.male ? "Male" : "Female";
@@ -65,8 +60,7 @@ KuaReading CaptureReading(const DetailsEntries& entries)
     return reading;
 }
 
-void Reckon(KuaReading& reading)
-{
+void Reckon(KuaReading& reading) {
     reading.birthYear = ApplyYearRule(reading.birthYear, reading.birthMonth);
     if (const auto kua = CalculateKuaNumber(KuaYearDigits(reading.birthYear), reading.sex))
         FillKuaProfile(reading, *kua);
@@ -74,8 +68,7 @@ void Reckon(KuaReading& reading)
     ShowProfilePictures(reading);
 }
 
-std::string NameLine(std::string_view sex, std::string_view personName)
-{
+std::string NameLine(std::string_view sex, std::string_view personName) {
     std::string line = sex == "Male" ? "Mr. " : "Ms. ";
     line += personName;
     return line;

@@ -8,9 +8,9 @@
 
 namespace velmora {
 
-inline constexpr std::array<std::string_view, 12> MonthNames{"January", "February", "March",     "April",
-                                                             "May",     "June",     "July",      "August",
-                                                             "September", "October", "November", "December"};
+inline constexpr std::array<std::string_view, 12> MonthNames{"January",   "February", "March",    "April",
+                                                             "May",       "June",     "July",     "August",
+                                                             "September", "October",  "November", "December"};
 
 // The main window's entries as Proceed takes them: texts of the name box and the three lists.
 struct DetailsEntries {

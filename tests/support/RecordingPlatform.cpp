@@ -5,8 +5,7 @@
 namespace velmora::testing {
 
 MessageAnswer RecordingPlatform::showMessage(QWidget*, const QString& text, MessageIcon icon, MessageButtons buttons,
-                                             const QString& title)
-{
+                                             const QString& title) {
     const Message message{text, icon, buttons, title};
     messages.append(message);
     events.append(QLatin1String("message: ") + text);
@@ -21,14 +20,12 @@ MessageAnswer RecordingPlatform::showMessage(QWidget*, const QString& text, Mess
     return answer;
 }
 
-void RecordingPlatform::openUrl(const QString& address)
-{
+void RecordingPlatform::openUrl(const QString& address) {
     openedUrls.append(address);
     events.append(QLatin1String("open: ") + address);
 }
 
-QString RecordingPlatform::askSaveFileName(QWidget*, const FileDialogRequest& request)
-{
+QString RecordingPlatform::askSaveFileName(QWidget*, const FileDialogRequest& request) {
     fileDialogs.append(request);
     events.append(QStringLiteral("save-dialog"));
     if (nextFileNames.empty())
@@ -38,8 +35,7 @@ QString RecordingPlatform::askSaveFileName(QWidget*, const FileDialogRequest& re
     return name;
 }
 
-QString RecordingPlatform::askOpenFileName(QWidget*, const FileDialogRequest& request)
-{
+QString RecordingPlatform::askOpenFileName(QWidget*, const FileDialogRequest& request) {
     fileDialogs.append(request);
     events.append(QStringLiteral("open-dialog"));
     if (nextFileNames.empty())
@@ -49,8 +45,7 @@ QString RecordingPlatform::askOpenFileName(QWidget*, const FileDialogRequest& re
     return name;
 }
 
-bool RecordingPlatform::printDocument(const QTextDocument& document)
-{
+bool RecordingPlatform::printDocument(const QTextDocument& document) {
     events.append(QStringLiteral("print"));
     if (!printerAvailable)
         return false;
@@ -58,14 +53,12 @@ bool RecordingPlatform::printDocument(const QTextDocument& document)
     return true;
 }
 
-void RecordingPlatform::clearClipboard()
-{
+void RecordingPlatform::clearClipboard() {
     ++clipboardClears;
     events.append(QStringLiteral("clear-clipboard"));
 }
 
-SettingValue RecordingPlatform::readSetting(const QString& key)
-{
+SettingValue RecordingPlatform::readSetting(const QString& key) {
     if (!settingsUsable)
         return {SettingValue::Status::Unusable, {}};
     const auto found = settings.constFind(key);
@@ -74,8 +67,7 @@ SettingValue RecordingPlatform::readSetting(const QString& key)
     return {SettingValue::Status::Present, *found};
 }
 
-bool RecordingPlatform::writeSetting(const QString& key, const QString& value)
-{
+bool RecordingPlatform::writeSetting(const QString& key, const QString& value) {
     if (!settingsUsable)
         return false;
     settings.insert(key, value);
@@ -83,23 +75,19 @@ bool RecordingPlatform::writeSetting(const QString& key, const QString& value)
     return true;
 }
 
-bool RecordingPlatform::claimSingleInstance()
-{
+bool RecordingPlatform::claimSingleInstance() {
     return !otherInstanceRunning;
 }
 
-QDate RecordingPlatform::today()
-{
+QDate RecordingPlatform::today() {
     return currentDate;
 }
 
-void RecordingPlatform::seedRandomFromTimer()
-{
+void RecordingPlatform::seedRandomFromTimer() {
     events.append(QStringLiteral("seed"));
 }
 
-float RecordingPlatform::nextRandom()
-{
+float RecordingPlatform::nextRandom() {
     if (randomValues.empty())
         return 0.0f;
     const float value = randomValues.front();
