@@ -52,6 +52,8 @@ LinkLabel* MakeOffer(const QString& text, QWidget* parent, const char* name) {
     SetTextColour(offer, OfferColour);
     offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     offer->setWordWrap(true);
+    // Opaque, so the offer in front hides the one behind it.
+    offer->setAutoFillBackground(true);
     PlaceTwips(offer, 120, 165, 7425, 615);
     return offer;
 }
