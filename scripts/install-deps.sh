@@ -9,7 +9,9 @@ packages=(
     # a font for every widget
     fonts-dejavu-core
     # running on a virtual screen when there is no display, screenshots
-    xvfb xauth
+    xvfb xauth xdotool
+    # checking the Debian package and its desktop integration
+    desktop-file-utils appstream
     # the printing test: a real print queue that writes PDF files, and a reader for them
     cups printer-driver-cups-pdf poppler-utils
 )
