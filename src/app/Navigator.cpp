@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "reckoning/KuaReading.h"
+#include "ui/AboutWindow.h"
 #include "ui/DetailsWindow.h"
 
 namespace velmora {
@@ -44,6 +45,7 @@ void Navigator::connectMainWindow(MainWindow* window) {
 
 void Navigator::connectDetailsWindow(DetailsWindow* window) {
     connect(window, &DetailsWindow::backRequested, this, &Navigator::onBackRequested);
+    connect(window, &DetailsWindow::aboutRequested, this, &Navigator::onAboutRequested);
     connect(window, &DetailsWindow::closedByUser, this, &Navigator::onDetailsWindowClosedByUser);
 }
 
@@ -64,6 +66,12 @@ void Navigator::onBackRequested() {
     // The details window closes itself once this returns.
     m_detailsWindow.clear();
     showMainWindow();
+}
+
+void Navigator::onAboutRequested() {
+    // Modal over the details window, which waits until it closes; closing it ends nothing.
+    AboutWindow about(m_platform, m_detailsWindow.data());
+    about.exec();
 }
 
 void Navigator::onMainWindowClosedByUser() {

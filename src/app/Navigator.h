@@ -40,6 +40,7 @@ private:
     void connectDetailsWindow(DetailsWindow* window);
     void onReadingReady(const KuaReading& reading);
     void onBackRequested();
+    void onAboutRequested();
     void onMainWindowClosedByUser();
     void onDetailsWindowClosedByUser();
 
