@@ -2,6 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "reckoning/KuaReading.h"
+#include "report/ReadingFileCommands.h"
+#include "report/ReportWindow.h"
 #include "ui/AboutWindow.h"
 #include "ui/DetailsWindow.h"
 
@@ -41,11 +43,13 @@ DetailsWindow* Navigator::detailsWindow() const {
 void Navigator::connectMainWindow(MainWindow* window) {
     connect(window, &MainWindow::readingReady, this, &Navigator::onReadingReady);
     connect(window, &MainWindow::closedByUser, this, &Navigator::onMainWindowClosedByUser);
+    connect(window, &MainWindow::openRequested, this, &Navigator::onOpenRequested);
 }
 
 void Navigator::connectDetailsWindow(DetailsWindow* window) {
     connect(window, &DetailsWindow::backRequested, this, &Navigator::onBackRequested);
     connect(window, &DetailsWindow::aboutRequested, this, &Navigator::onAboutRequested);
+    connect(window, &DetailsWindow::reportRequested, this, &Navigator::onReportRequested);
     connect(window, &DetailsWindow::closedByUser, this, &Navigator::onDetailsWindowClosedByUser);
 }
 
@@ -72,6 +76,25 @@ void Navigator::onAboutRequested() {
     // Modal over the details window, which waits until it closes; closing it ends nothing.
     AboutWindow about(m_platform, m_detailsWindow.data());
     about.exec();
+}
+
+void Navigator::onReportRequested() {
+    // Modal over the details window; every opening composes the report afresh.
+    ReportWindow report(m_platform, *m_reading, m_detailsWindow.data());
+    report.exec();
+}
+
+void Navigator::onOpenRequested() {
+    MainWindow* main = m_mainWindow.data();
+    if (!main)
+        return;
+    const auto entries = OpenReadingFile(m_platform, main);
+    if (!entries)
+        return;
+    // Then exactly as a click on Proceed: its checks, the reading, the details window.
+    main->setEntries(entries->name, entries->sex == QLatin1String("Male"), entries->month, entries->day,
+                     entries->year);
+    main->proceed();
 }
 
 void Navigator::onMainWindowClosedByUser() {

@@ -41,6 +41,8 @@ private:
     void onReadingReady(const KuaReading& reading);
     void onBackRequested();
     void onAboutRequested();
+    void onReportRequested();
+    void onOpenRequested();
     void onMainWindowClosedByUser();
     void onDetailsWindowClosedByUser();
 
