@@ -92,8 +92,7 @@ void Navigator::onOpenRequested() {
     if (!entries)
         return;
     // Then exactly as a click on Proceed: its checks, the reading, the details window.
-    main->setEntries(entries->name, entries->sex == QLatin1String("Male"), entries->month, entries->day,
-                     entries->year);
+    main->setEntries(entries->name, entries->sex == QLatin1String("Male"), entries->month, entries->day, entries->year);
     main->proceed();
 }
 
