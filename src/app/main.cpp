@@ -1,4 +1,4 @@
-#include "app/Navigator.h"
+#include "app/Program.h"
 #include "platform/QtPlatform.h"
 #include "platform/WebLinks.h"
 
@@ -7,14 +7,15 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The settings store is named after these, so they come before anything reads it.
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(velmora::ApplicationVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
 
     velmora::QtPlatform platform;
-    velmora::Navigator navigator(platform);
-    QObject::connect(&navigator, &velmora::Navigator::userClosedWindow, &application, &QApplication::quit);
-    navigator.showMainWindow();
-    return QApplication::exec();
+    velmora::Program program(platform);
+    program.StartProgram();
+    // A second copy has ended before any window was shown.
+    return program.hasEnded() ? 0 : QApplication::exec();
 }
