@@ -58,6 +58,7 @@ class TestReportWindow : public QObject {
 
 private slots:
     void linkOpensOnThePressWithItsOwnText();
+    void longLinkOpensWhole();
     void reopenedWindowComposesAfreshAndLinksWorkAgain();
     void clipboardIsEmptiedByEveryChangeAndMouseEvent();
     void printPrintsTheWholeReportEvenWithASelection();
@@ -86,6 +87,16 @@ void TestReportWindow::linkOpensOnThePressWithItsOwnText() {
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, PointOver(box, QStringLiteral("Kua Number")));
     QTest::mouseClick(box.viewport(), Qt::RightButton, {}, credit);
     QCOMPARE(platform.openedUrls, QStringList({HomePageAddress(), QStringLiteral("www.example.com")}));
+}
+
+void TestReportWindow::longLinkOpensWhole() {
+    const QByteArray address = "http://example.com/" + QByteArray(1100, 'a');
+    RecordingPlatform platform;
+    const auto window = ShowReport(platform, ReadingFor(address.constData(), true, "3", "May", "1980"));
+    QVERIFY(window);
+    QTextBrowser& box = *ReportBox(*window);
+    QTest::mousePress(box.viewport(), Qt::LeftButton, {}, PointOver(box, QStringLiteral("example.com")));
+    QCOMPARE(platform.openedUrls, QStringList{QString::fromLatin1(address)});
 }
 
 void TestReportWindow::reopenedWindowComposesAfreshAndLinksWorkAgain() {
