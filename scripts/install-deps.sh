@@ -14,6 +14,8 @@ packages=(
     desktop-file-utils appstream
     # the printing test: a real print queue that writes PDF files, and a reader for them
     cups printer-driver-cups-pdf poppler-utils
+    # the system's code page tables, which the reading-file test checks our own table against
+    locales
 )
 
 missing=()

@@ -55,7 +55,8 @@ MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, Mess
 }
 
 void QtPlatform::openUrl(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    // An address shown as "www.example.com" has no scheme; the browser still expects it to open as a web page.
+    QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
 QString QtPlatform::askSaveFileName(QWidget* parent, const FileDialogRequest& request) {
