@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include <utility>
@@ -66,7 +67,10 @@ void Program::ExitProgram() {
             window->close();
     }
     emit ended();
-    QCoreApplication::exit(0);
+    // Before the event loop runs (a second copy) there is none to end: main returns at once.
+    // Asking a loop that is not running to end would make every later loop return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 } // namespace velmora
