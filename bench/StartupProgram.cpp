@@ -1,0 +1,31 @@
+// The program's real start-up, exactly as the executable runs it, ended through ExitProgram as
+// soon as the main window has painted for the first time.
+#include "FirstPaintProbe.h"
+#include "ProcessClock.h"
+
+#include "app/Program.h"
+#include "platform/QtPlatform.h"
+#include "platform/WebLinks.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(velmora::ApplicationVersion());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+
+    velmora::QtPlatform platform;
+    velmora::Program program(platform);
+    velmora::bench::FirstPaintProbe probe;
+    probe.expect(QStringLiteral("frmMain"), [&program] {
+        velmora::bench::ReportFirstPaint();
+        program.ExitProgram();
+    });
+    program.StartProgram();
+    if (program.hasEnded())
+        return 1; // another copy runs, or start-up was refused: no figure
+    return QApplication::exec();
+}
