@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -164,10 +165,13 @@ private:
     double m_peakAtEnd = 0;
 };
 
+// The targets hold for the offscreen platform; a real X server adds its own round trips.
 void PrintStep(const char* step, const char* label, const std::vector<double>& series) {
     const double median = Percentile(series, 0.5);
-    std::printf("| %s, %s (%zu repetitions) | median %.2f ms, p90 %.2f ms | | median < 10 ms | %s |\n", step, label,
-                series.size(), median, Percentile(series, 0.9), median < 10 ? "yes" : "NO");
+    const bool targeted = std::strcmp(label, "offscreen") == 0;
+    std::printf("| %s, %s (%zu repetitions) | median %.2f ms, p90 %.2f ms | | %s | %s |\n", step, label, series.size(),
+                median, Percentile(series, 0.9), targeted ? "median < 10 ms" : "",
+                targeted ? (median < 10 ? "yes" : "NO") : "");
 }
 
 } // namespace

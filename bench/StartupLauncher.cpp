@@ -1,7 +1,9 @@
-// Starts the floor program and the program's start-up probe in turn, many times, and prints the
-// medians of their first paint, their whole run and their peak memory as rows of a table.
+// Starts the floor program, the program's start-up probe and the floor with one label in turn,
+// many times, and prints the medians of their first paint, their whole run and their peak memory
+// as rows of a table. The target is a ratio to the empty floor; the floor with a label shows how
+// much of the difference any window with text pays.
 //
-//   velmora_bench_launch RUNS LABEL FLOOR PROGRAM
+//   velmora_bench_launch RUNS LABEL FLOOR PROGRAM TEXT-FLOOR
 //
 // Both programs get the same environment; each run's clock starts just before the process is
 // spawned and stops when it has been waited for, so loading, start-up and exit are all counted.
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -110,44 +113,55 @@ void Add(Series& series, const Run& run) {
 }
 
 // | Measure | Velmora | Reference | Target | Met |
-void PrintRow(const char* measure, const char* label, int runs, double ours, double floor, const char* unit) {
+void PrintRow(const char* measure, const char* label, int runs, double ours, double floor, double textFloor,
+              const char* unit) {
     constexpr double Target = 1.25;
     const double ratio = ours / floor;
-    std::printf("| %s, %s (median of %d) | %.1f %s | floor %.1f %s, ratio %.2f | ratio <= %.2f | %s |\n", measure,
-                label, runs, ours, unit, floor, unit, ratio, Target, ratio <= Target ? "yes" : "NO");
+    std::printf("| %s, %s (median of %d) | %.1f %s | floor %.1f %s, ratio %.2f; floor with a label %.1f %s, ratio "
+                "%.2f | ratio <= %.2f | %s |\n",
+                measure, label, runs, ours, unit, floor, unit, ratio, textFloor, unit, ours / textFloor, Target,
+                ratio <= Target ? "yes" : "NO");
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s RUNS LABEL FLOOR PROGRAM\n", argv[0]);
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s RUNS LABEL FLOOR PROGRAM TEXT-FLOOR\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const char* label = argv[2];
     const char* floorProgram = argv[3];
     const char* ourProgram = argv[4];
+    const char* textFloorProgram = argv[5];
     signal(SIGALRM, KillChild);
 
     Run run;
     // One unmeasured run of each fills the page cache and the font cache.
-    if (!RunOnce(floorProgram, run) || !RunOnce(ourProgram, run))
-        return 1;
-    Series floor;
-    Series ours;
+    const std::array<const char*, 3> programs{floorProgram, ourProgram, textFloorProgram};
+    for (const char* program : programs) {
+        if (!RunOnce(program, run))
+            return 1;
+    }
+    std::array<Series, 3> series;
     for (int index = 0; index < runs; ++index) {
-        // Alternating, and swapping which goes first, so drift of the machine hits both alike.
-        const bool floorFirst = index % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isFloor = (turn == 0) == floorFirst;
-            if (!RunOnce(isFloor ? floorProgram : ourProgram, run))
+        // In turn, and in reverse order every other round, so drift of the machine hits all alike.
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+            const std::size_t which = index % 2 == 0 ? turn : programs.size() - 1 - turn;
+            if (!RunOnce(programs[which], run))
                 return 1;
-            Add(isFloor ? floor : ours, run);
+            Add(series[which], run);
         }
     }
-    PrintRow("Start-up to first paint", label, runs, Median(ours.firstPaintMs), Median(floor.firstPaintMs), "ms");
-    PrintRow("Start-up to exit", label, runs, Median(ours.exitMs), Median(floor.exitMs), "ms");
-    PrintRow("Peak memory of start-up", label, runs, Median(ours.peakMiB), Median(floor.peakMiB), "MiB");
+    const Series& floor = series[0];
+    const Series& ours = series[1];
+    const Series& textFloor = series[2];
+    PrintRow("Start-up to first paint", label, runs, Median(ours.firstPaintMs), Median(floor.firstPaintMs),
+             Median(textFloor.firstPaintMs), "ms");
+    PrintRow("Start-up to exit", label, runs, Median(ours.exitMs), Median(floor.exitMs), Median(textFloor.exitMs),
+             "ms");
+    PrintRow("Peak memory of start-up", label, runs, Median(ours.peakMiB), Median(floor.peakMiB),
+             Median(textFloor.peakMiB), "MiB");
     return 0;
 }
