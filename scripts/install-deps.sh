@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+    # benchmarks (scripts/bench.sh)
+    libbenchmark-dev
     # a font for every widget
     fonts-dejavu-core
     # running on a virtual screen when there is no display, screenshots
