@@ -29,7 +29,9 @@ UrlDetection::UrlDetection(Platform& platform, QTextEdit& richText)
 }
 
 bool UrlDetection::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_richText.viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The event type first: the viewport also sends events while the box is being destroyed, and
+    // then the box may no longer be asked for anything.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_richText.viewport()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             const QString address = m_richText.anchorAt(mouse->position().toPoint());
