@@ -20,7 +20,7 @@ class Platform;
 // entries, works out the reading and hands it on; the window never opens another window itself.
 class MainWindow : public QWidget {
     Q_OBJECT
-    // moc cannot parse the standard headers the reading pulls in; the generated code includes it.
+    // The reading is only declared here; the signal code that moc generates needs its definition.
     Q_MOC_INCLUDE("reckoning/KuaReading.h")
 
 public:

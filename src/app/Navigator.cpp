@@ -1,7 +1,6 @@
 #include "app/Navigator.h"
 
 #include "app/MainWindow.h"
-#include "reckoning/KuaReading.h"
 #include "report/ReadingFileCommands.h"
 #include "report/ReportWindow.h"
 #include "ui/AboutWindow.h"
@@ -11,8 +10,7 @@ namespace velmora {
 
 Navigator::Navigator(Platform& platform, QObject* parent)
     : QObject(parent)
-    , m_platform(platform)
-    , m_reading(std::make_unique<KuaReading>()) {}
+    , m_platform(platform) {}
 
 Navigator::~Navigator() {
     // The windows have no parent; whatever is still open goes with the navigator, quietly.
@@ -29,7 +27,7 @@ MainWindow* Navigator::showMainWindow() {
 }
 
 const KuaReading& Navigator::reading() const {
-    return *m_reading;
+    return m_reading;
 }
 
 MainWindow* Navigator::mainWindow() const {
@@ -54,8 +52,8 @@ void Navigator::connectDetailsWindow(DetailsWindow* window) {
 }
 
 void Navigator::onReadingReady(const KuaReading& reading) {
-    *m_reading = reading;
-    auto* details = new DetailsWindow(m_platform, *m_reading);
+    m_reading = reading;
+    auto* details = new DetailsWindow(m_platform, m_reading);
     m_detailsWindow = details;
     connectDetailsWindow(details);
     details->show();
@@ -80,7 +78,7 @@ void Navigator::onAboutRequested() {
 
 void Navigator::onReportRequested() {
     // Modal over the details window; every opening composes the report afresh.
-    ReportWindow report(m_platform, *m_reading, m_detailsWindow.data());
+    ReportWindow report(m_platform, m_reading, m_detailsWindow.data());
     report.exec();
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "reckoning/KuaReading.h"
+
 #include <QObject>
 #include <QPointer>
-
-#include <memory>
 
 namespace velmora {
 
 class DetailsWindow;
-struct KuaReading;
 class MainWindow;
 class Platform;
 
@@ -47,8 +46,7 @@ private:
     void onDetailsWindowClosedByUser();
 
     Platform& m_platform;
-    // Held by pointer: moc cannot parse the standard headers the reading pulls in.
-    std::unique_ptr<KuaReading> m_reading;
+    KuaReading m_reading;
     QPointer<MainWindow> m_mainWindow;
     QPointer<DetailsWindow> m_detailsWindow;
 };
