@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(velmora::ApplicationVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    // The installed desktop entry's id: Wayland compositors find the window's icon through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);
