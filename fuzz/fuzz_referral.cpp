@@ -1,0 +1,47 @@
+// The referral address: whatever the five entries hold, the page reads each one back exactly, and
+// no entry can add, change or cut a field of the query.
+#include "FuzzInput.h"
+
+#include "platform/WebLinks.h"
+#include "ui/FriendReferral.h"
+
+#include <QList>
+#include <QPair>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace velmora;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Valid Unicode text, as a user types or pastes it, split into the five entries at a 0xFF byte
+    // (which UTF-8 never holds).
+    QList<QString> parts;
+    std::size_t start = 0;
+    for (std::size_t index = 0; index <= size; ++index) {
+        if (index == size || data[index] == 0xFF) {
+            parts.append(
+                QString::fromUtf8(reinterpret_cast<const char*>(data + start), static_cast<qsizetype>(index - start)));
+            start = index + 1;
+        }
+    }
+    while (parts.size() < 5)
+        parts.append(QString());
+    const ReferralEntries entries{parts[0], parts[1], parts[2], parts[3], parts[4]};
+
+    // Parsed the way the browser launcher parses it.
+    const QUrl url(ReferralAddress(entries), QUrl::TolerantMode);
+    if (!url.isValid() || url.adjusted(QUrl::RemoveQuery).toString() != ReferralPageAddress())
+        fuzz::Fail("the address does not lead to the referral page");
+    using Item = QPair<QString, QString>;
+    const QList<Item> expected = {
+        {QStringLiteral("taf1"), entries.referrerName},    {QStringLiteral("taf2"), entries.referrerEmail},
+        {QStringLiteral("taf3"), entries.referralMessage}, {QStringLiteral("taf4"), entries.friendName},
+        {QStringLiteral("taf5"), entries.friendEmail},     {QStringLiteral("taf6"), ProductPageAddress()},
+    };
+    if (QUrlQuery(url).queryItems(QUrl::FullyDecoded) != expected)
+        fuzz::Fail("an entry does not come back exactly from the address");
+    return 0;
+}
