@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
     # benchmarks (scripts/bench.sh)
     libbenchmark-dev
+    # fuzzing with libFuzzer (scripts/fuzz.sh): clang and its runtime libraries
+    clang libclang-rt-14-dev
     # a font for every widget
     fonts-dejavu-core
     # running on a virtual screen when there is no display, screenshots
