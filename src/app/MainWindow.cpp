@@ -67,9 +67,10 @@ QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) 
     return button;
 }
 
-LinkLabel* MakeOffer(const QString& text, QWidget* parent, const char* name) {
+LinkLabel* MakeOffer(const QString& text, const QString& address, QWidget* parent, const char* name) {
     auto* offer = new LinkLabel(text, parent);
     offer->setObjectName(QLatin1String(name));
+    offer->setAccessibleDescription(address);
     offer->setFont(Verdana(8.25, {.bold = true, .underline = true}));
     SetTextColour(offer, OfferColour);
     offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -116,10 +117,12 @@ void MainWindow::buildHeader() {
     };
 
     m_label14 = makeLink(ForumTagline(), "Label14");
+    m_label14->setAccessibleDescription(HomePageAddress());
     SizeToText(m_label14, 375, 30, 4230, 195);
     connect(m_label14, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 
     m_label3 = makeLink(VisitInvitation(), "Label3");
+    m_label3->setAccessibleDescription(HomePageAddress());
     SizeToText(m_label3, 495, 270, 3990, 195);
     connect(m_label3, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 
@@ -136,14 +139,16 @@ void MainWindow::buildDetailsFrame() {
     PlaceTwips(m_fraDetails, 68, 1020, 4845, 1695);
 
     // The frame's font is for its caption; the entries inside keep the window's font.
-    SizeToText(MakeLabel(tr("Name"), m_fraDetails, "Label1"), 480, 360, 495, 195);
+    QLabel* nameCaption = MakeLabel(tr("Name"), m_fraDetails, "Label1");
+    SizeToText(nameCaption, 480, 360, 495, 195);
 
     m_txtName = new QLineEdit(m_fraDetails);
     m_txtName->setObjectName(QStringLiteral("txtName"));
     m_txtName->setFont(Verdana(8.25));
     PlaceTwips(m_txtName, 1050, 270, 3705, 345);
 
-    SizeToText(MakeLabel(tr("Birth Day"), m_fraDetails, "Label2"), 180, 810, 810, 195);
+    QLabel* dayCaption = MakeLabel(tr("Birth Day"), m_fraDetails, "Label2");
+    SizeToText(dayCaption, 180, 810, 810, 195);
 
     m_cboDate = MakeList(m_fraDetails, "cboDate");
     PlaceTwips(m_cboDate, 1050, 720, 645, 315);
@@ -151,6 +156,14 @@ void MainWindow::buildDetailsFrame() {
     PlaceTwips(m_cboMonth, 1755, 720, 1305, 315);
     m_cboYear = MakeList(m_fraDetails, "cboYear");
     PlaceTwips(m_cboYear, 3120, 720, 1095, 315);
+
+    // Screen readers announce a box by its caption; the three lists share one caption, so each
+    // also gets a name of its own.
+    nameCaption->setBuddy(m_txtName);
+    dayCaption->setBuddy(m_cboDate);
+    m_cboDate->setAccessibleName(tr("Birth day"));
+    m_cboMonth->setAccessibleName(tr("Birth month"));
+    m_cboYear->setAccessibleName(tr("Birth year"));
 
     SizeToText(MakeLabel(tr("Sex"), m_fraDetails, "Label5"), 630, 1260, 330, 195);
 
@@ -180,9 +193,9 @@ void MainWindow::buildOfferFrame() {
     m_fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     PlaceTwips(m_fraFullBrand, 68, 2760, 4845, 1215);
 
-    m_lblCobrand = MakeOffer(CoBrandOffer(), m_fraFullBrand, "lblCobrand");
+    m_lblCobrand = MakeOffer(CoBrandOffer(), CoBrandPageAddress(), m_fraFullBrand, "lblCobrand");
     connect(m_lblCobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
-    m_lblFullBrand = MakeOffer(FullBrandOffer(), m_fraFullBrand, "lblFullBrand");
+    m_lblFullBrand = MakeOffer(FullBrandOffer(), FullBrandPageAddress(), m_fraFullBrand, "lblFullBrand");
     connect(m_lblFullBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
     // Both offers share one rectangle; as laid out the full-branding offer is the one in front.
     m_lblFullBrand->raise();
