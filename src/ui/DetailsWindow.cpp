@@ -321,6 +321,7 @@ void DetailsWindow::buildClientArea(const KuaReading& reading) {
                              .colour = Red,
                              .alignment = Qt::AlignHCenter | Qt::AlignTop});
     ShrinkToWidth(tagline);
+    tagline->setAccessibleDescription(HomePageAddress());
     connect(tagline, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 
     m_tabs = new QTabWidget(client);
@@ -350,6 +351,8 @@ void DetailsWindow::buildClientArea(const KuaReading& reading) {
         AddLabel<LinkLabel>(offers, QStringLiteral("lblCobrand"), CoBrandOffer(), {120, 165, 5985, 615}, offerStyle);
     for (QLabel* offer : {static_cast<QLabel*>(fullBrand), static_cast<QLabel*>(coBrand)})
         offer->setAutoFillBackground(true);
+    fullBrand->setAccessibleDescription(FullBrandPageAddress());
+    coBrand->setAccessibleDescription(CoBrandPageAddress());
     coBrand->raise();
     connect(fullBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
     connect(coBrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
@@ -434,9 +437,11 @@ void DetailsWindow::buildDirectionsPage(QWidget* page, const KuaReading& reading
     QGroupBox* rows = AddFrame(page, QStringLiteral("fraStarUserSignDetails"), tr(" Feng Shui Directions"),
                                {120, 1440, 7035, 4635}, CaptionFont());
     for (const DirectionRow& row : DirectionRows) {
-        AddLabel(rows, QLatin1String(row.label), tr(row.caption), {150, row.labelTop, 4000, 195},
-                 {.colour = Blue, .fit = Fit::ToText});
+        QLabel* caption = AddLabel(rows, QLatin1String(row.label), tr(row.caption), {150, row.labelTop, 4000, 195},
+                                   {.colour = Blue, .fit = Fit::ToText});
         auto* box = new QLineEdit(Text(reading.*row.field), rows);
+        // Screen readers announce the box by its row's caption.
+        caption->setBuddy(box);
         box->setObjectName(QLatin1String(row.box));
         box->setFont(WindowFont());
         box->setReadOnly(true);
@@ -447,6 +452,7 @@ void DetailsWindow::buildDirectionsPage(QWidget* page, const KuaReading& reading
     auto* map = new QFrame(page);
     map->setObjectName(QStringLiteral("Picture1"));
     map->setFocusPolicy(Qt::TabFocus);
+    map->setAccessibleName(tr("Good Direction Map"));
     SetBackgroundColour(map, Black);
     PlaceTwips(map, 7320, 1560, 2235, 4500);
     AddLabel(map, QStringLiteral("Label20"), tr("Good Direction Map"), {120, 0, 1695, 255}, {.colour = Silver});
