@@ -104,16 +104,19 @@ ReportWindow::~ReportWindow() = default;
 void ReportWindow::buildHeader() {
     auto* label14 = MakeHeaderLink(ForumTagline(), this, "Label14");
     PlaceCentredOnText(label14, 1747, 0, 4230, 195);
+    label14->setAccessibleDescription(HomePageAddress());
     connect(label14, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 
     auto* label1 = MakeHeaderLink(VisitInvitation(), this, "Label1");
     PlaceCentredOnText(label1, 1867, 180, 3990, 195);
+    label1->setAccessibleDescription(HomePageAddress());
     connect(label1, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 }
 
 void ReportWindow::buildReportBox() {
     m_richText = new QTextBrowser(this);
     m_richText->setObjectName(QStringLiteral("RTB"));
+    m_richText->setAccessibleName(tr("Report"));
     m_richText->setFont(Verdana(ReportFontPoints));
     PlaceTwips(m_richText, 30, 390, 7665, 6135);
     // Links open on the press (UrlDetection), never by the browser's own navigation on release.
@@ -146,9 +149,11 @@ void ReportWindow::buildOfferFrame() {
     PlaceTwips(frame, 30, 6950, 7665, 855);
 
     auto* fullBrand = MakeOffer(FullBrandOffer(), frame, "lblFullBrand");
+    fullBrand->setAccessibleDescription(FullBrandPageAddress());
     connect(fullBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
     // The co-branding offer lies over the full-branding one: only it is seen and clicked.
     auto* cobrand = MakeOffer(CoBrandOffer(), frame, "lblCobrand");
+    cobrand->setAccessibleDescription(CoBrandPageAddress());
     connect(cobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
     cobrand->raise();
 }
