@@ -68,6 +68,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     LinkLabel* lblHomePage = AddLink(this, "lblHomePage", tr("Click here to visit ") + HomePageAddress(), 1935, 2280);
+    lblHomePage->setAccessibleDescription(HomePageAddress());
     connect(lblHomePage, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 
     QLabel* label3 = AddLabel(this, "Label3",
@@ -79,6 +80,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     LinkLabel* lblCoBrand = AddLink(this, "lblCoBrand", tr("Click here for more details"), 3690, 3180);
+    lblCoBrand->setAccessibleDescription(FullBrandPageAddress());
     // The link sits under the full-branding text, so it opens that offer's page.
     connect(lblCoBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
 

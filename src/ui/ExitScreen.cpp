@@ -105,6 +105,7 @@ void ExitScreen::buildSupportArea() {
     m_check1->setObjectName(QStringLiteral("Check1"));
     SetTextColour(m_check1, VisitBlue);
     m_check1->setCursor(Qt::PointingHandCursor);
+    m_check1->setAccessibleDescription(HomePageAddress());
     PlaceTwips(m_check1, 30, 2040, 7185, 555);
     connect(m_check1, &QCheckBox::clicked, this, &ExitScreen::onCheck1Clicked);
 
@@ -136,6 +137,7 @@ void ExitScreen::buildSoftwareFamilyFrame() {
     SetTextColour(lblGoToHome, Yellow);
     lblGoToHome->move(TwipsRect(75, 4250, 0, 0).topLeft());
     lblGoToHome->adjustSize();
+    lblGoToHome->setAccessibleDescription(SoftwareFamilyPageAddress());
     connect(lblGoToHome, &LinkLabel::clicked, this, [this] { OpenSoftwareFamilyPage(m_platform); });
 }
 
@@ -163,6 +165,14 @@ void ExitScreen::buildReferralFrame() {
     m_txtMessage->setTabChangesFocus(true);
     PlaceTwips(m_txtMessage, 4800, 3600, 1815, 495);
     setBoxText(m_txtMessage, referral::InitialMessage());
+
+    // The boxes have no captions, and their placeholder texts vanish while the user types: the
+    // placeholders name them for screen readers.
+    m_txtName->setAccessibleName(referral::NamePlaceholder());
+    m_txtEmail->setAccessibleName(referral::EmailPlaceholder());
+    m_txtFriendName->setAccessibleName(referral::FriendNamePlaceholder());
+    m_txtFriendEmail->setAccessibleName(referral::FriendEmailPlaceholder());
+    m_txtMessage->setAccessibleName(referral::MessagePlaceholder());
 
     for (QWidget* box :
          {static_cast<QWidget*>(m_txtName), static_cast<QWidget*>(m_txtEmail), static_cast<QWidget*>(m_txtFriendName),
