@@ -1,0 +1,263 @@
+#include "RecordingPlatform.h"
+
+#include "app/MainWindow.h"
+#include "reckoning/Reckoning.h"
+#include "report/ReportWindow.h"
+#include "ui/AboutWindow.h"
+#include "ui/DetailsWindow.h"
+#include "ui/ExitScreen.h"
+#include "ui/PictureBox.h"
+#include "ui/ProgramIcon.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace velmora;
+using velmora::testing::RecordingPlatform;
+
+namespace {
+
+enum class Window { Main, Details, Report, About, ExitScreen };
+
+KuaReading MarySmith() {
+    KuaReading reading = CaptureReading({"Mary Smith", false, "15", "January", "1970"});
+    Reckon(reading);
+    return reading;
+}
+
+std::unique_ptr<QWidget> MakeWindow(Window kind, Platform& platform) {
+    switch (kind) {
+    case Window::Main:
+        return std::make_unique<MainWindow>(platform);
+    case Window::Details:
+        return std::make_unique<DetailsWindow>(platform, MarySmith());
+    case Window::Report:
+        return std::make_unique<ReportWindow>(platform, MarySmith());
+    case Window::About:
+        return std::make_unique<AboutWindow>(platform);
+    case Window::ExitScreen:
+        return std::make_unique<ExitScreen>(platform);
+    }
+    return nullptr;
+}
+
+// The controls the Tab key reaches in a shown window. A widget that hands its focus to another
+// (a tab control to its tab row) is left out for the one that takes it.
+QList<QWidget*> FocusChain(QWidget* window) {
+    QList<QWidget*> chain;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if (widget->window() == window && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+            chain.append(widget);
+    }
+    return chain;
+}
+
+// The name a screen reader announces a control by. On Unix, Qt reports a drop-down list's
+// selected item as the list's name and leaves the naming to the list's own name on other systems
+// and to its caption's label relation on Unix; either counts, the selected item does not.
+QString SpokenName(QWidget* widget) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+    if (!interface)
+        return {};
+    if (!qobject_cast<QComboBox*>(widget))
+        return interface->text(QAccessible::Name);
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    const auto labels = interface->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+}
+
+QString Describe(const QWidget* widget) {
+    return QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+}
+
+// The access keys declared in one scope: a window's buttons, mnemonic labels and menu bar
+// titles, or one menu's entries. Each key with the controls that declare it.
+QMultiMap<QString, QString> AccessKeys(QWidget* scope) {
+    QMultiMap<QString, QString> keys;
+    const auto add = [&keys](const QString& text, const QString& owner) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys.insert(key.toString(), owner);
+    };
+    if (auto* menu = qobject_cast<QMenu*>(scope)) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible())
+                add(action->text(), action->objectName());
+        }
+        return keys;
+    }
+    for (QAbstractButton* button : scope->findChildren<QAbstractButton*>()) {
+        if (button->window() == scope && !button->isHidden())
+            add(button->text(), button->objectName());
+    }
+    for (QLabel* label : scope->findChildren<QLabel*>()) {
+        if (label->buddy() && !label->isHidden())
+            add(label->text(), label->objectName());
+    }
+    if (auto* bar = scope->findChild<QMenuBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->isVisible())
+                add(action->text(), action->objectName());
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+// What a screen reader and a keyboard user find in each window.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void focusChainIsNamed_data();
+    void focusChainIsNamed();
+    void picturesAndLinksDescribed_data();
+    void picturesAndLinksDescribed();
+    void accessKeys_data();
+    void accessKeys();
+};
+
+void TestAccessibility::focusChainIsNamed_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("tab"); // the details window's page; -1 elsewhere
+    QTest::addColumn<QStringList>("someNames");
+
+    QTest::newRow("main window") << Window::Main << -1
+                                 << QStringList{QStringLiteral("Name"), QStringLiteral("Birth day"),
+                                                QStringLiteral("Birth month"), QStringLiteral("Birth year")};
+    QTest::newRow("details, Feng Shui Elements") << Window::Details << 0 << QStringList{QStringLiteral("Save")};
+    QTest::newRow("details, Feng Shui Directions")
+        << Window::Details << 1
+        << QStringList{QStringLiteral("Good Direction Map"), QStringLiteral("Your Success (Sheng Chi) Direction"),
+                       QStringLiteral("Your Worst or Total Loss (Chueh Ming) Direction")};
+    QTest::newRow("details, Feng Shui Personal Colors") << Window::Details << 2 << QStringList{QStringLiteral("Back")};
+    QTest::newRow("report window") << Window::Report << -1 << QStringList{QStringLiteral("Report")};
+    QTest::newRow("about window") << Window::About << -1 << QStringList{QStringLiteral("OK")};
+    QTest::newRow("exit screen") << Window::ExitScreen << -1
+                                 << QStringList{QStringLiteral("Your Name"), QStringLiteral("Friend's Email Address"),
+                                                QStringLiteral("Your Message")};
+}
+
+// Every control the Tab key reaches has a name of its own: none unnamed, none that only repeats
+// its frame's caption shared with its neighbours.
+void TestAccessibility::focusChainIsNamed() {
+    QFETCH(Window, window);
+    QFETCH(int, tab);
+    QFETCH(QStringList, someNames);
+
+    RecordingPlatform platform;
+    const std::unique_ptr<QWidget> shown = MakeWindow(window, platform);
+    if (tab >= 0)
+        shown->findChild<QTabWidget*>(QStringLiteral("SSTab"))->setCurrentIndex(tab);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    const QList<QWidget*> chain = FocusChain(shown.get());
+    QVERIFY(!chain.isEmpty());
+    QHash<QString, QString> owners;
+    for (QWidget* widget : chain) {
+        const QString name = SpokenName(widget).trimmed();
+        QVERIFY2(!name.isEmpty(), qPrintable(Describe(widget) + QLatin1String(" has no accessible name")));
+        QVERIFY2(!owners.contains(name), qPrintable(Describe(widget) + QLatin1String(" shares its name \"") + name +
+                                                    QLatin1String("\" with ") + owners.value(name)));
+        owners.insert(name, Describe(widget));
+    }
+    for (const QString& name : std::as_const(someNames))
+        QVERIFY2(owners.contains(name), qPrintable(name));
+}
+
+void TestAccessibility::picturesAndLinksDescribed_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("links");
+
+    QTest::newRow("main window") << Window::Main << 4;
+    QTest::newRow("details window") << Window::Details << 3;
+    QTest::newRow("report window") << Window::Report << 4;
+    QTest::newRow("about window") << Window::About << 2;
+    QTest::newRow("exit screen") << Window::ExitScreen << 2; // the visit box and the family link
+}
+
+// Pictures are named after what they show; every link tells the address it opens, and that is
+// the address a click opens.
+void TestAccessibility::picturesAndLinksDescribed() {
+    QFETCH(Window, window);
+    QFETCH(int, links);
+
+    RecordingPlatform platform;
+    const std::unique_ptr<QWidget> shown = MakeWindow(window, platform);
+
+    for (QWidget* picture : shown->findChildren<QWidget*>()) {
+        if (qobject_cast<PictureBox*>(picture) || qobject_cast<ProgramIcon*>(picture))
+            QVERIFY2(!picture->accessibleName().isEmpty(), qPrintable(picture->objectName()));
+    }
+
+    int described = 0;
+    for (QWidget* link : shown->findChildren<QWidget*>()) {
+        if (!link->testAttribute(Qt::WA_SetCursor) || link->cursor().shape() != Qt::PointingHandCursor)
+            continue;
+        const QString description = link->accessibleDescription();
+        QVERIFY2(description.startsWith(QLatin1String("http://")), qPrintable(link->objectName()));
+        platform.openedUrls.clear();
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
+        QCOMPARE(platform.openedUrls, QStringList{description});
+        ++described;
+    }
+    QCOMPARE(described, links);
+}
+
+void TestAccessibility::accessKeys_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("menu"); // empty: the window itself
+    QTest::addColumn<QStringList>("keys");
+
+    const auto keys = [](const char* letters) {
+        QStringList list;
+        for (const char letter : std::string_view(letters))
+            list.append(QLatin1String("Alt+") + QLatin1Char(letter));
+        return list;
+    };
+    QTest::newRow("main window") << Window::Main << QString() << keys("OP");
+    // The menu bar and the buttons answer Alt in one window, so they share one set of keys.
+    QTest::newRow("details window") << Window::Details << QString() << keys("BDFHOSX");
+    QTest::newRow("details, File") << Window::Details << QStringLiteral("mnuFile") << keys("BSX");
+    QTest::newRow("details, Help") << Window::Details << QStringLiteral("mnuHelp") << keys("AOUV");
+    QTest::newRow("report window") << Window::Report << QString() << keys("PS");
+    QTest::newRow("about window") << Window::About << QString() << QStringList{};
+    QTest::newRow("exit screen") << Window::ExitScreen << QString() << keys("NX");
+}
+
+// The access keys of each window and menu are the ones laid out, and no key is declared twice in
+// one scope (a second one would only move the focus between the two, pressing neither).
+void TestAccessibility::accessKeys() {
+    QFETCH(Window, window);
+    QFETCH(QString, menu);
+    QFETCH(QStringList, keys);
+
+    RecordingPlatform platform;
+    const std::unique_ptr<QWidget> shown = MakeWindow(window, platform);
+    QWidget* scope = menu.isEmpty() ? shown.get() : shown->findChild<QMenu*>(menu);
+    QVERIFY(scope);
+
+    const QMultiMap<QString, QString> declared = AccessKeys(scope);
+    for (const QString& key : declared.uniqueKeys()) {
+        const QStringList owners = declared.values(key);
+        QVERIFY2(owners.size() == 1,
+                 qPrintable(key + QLatin1String(" is declared by ") + owners.join(QLatin1String(", "))));
+    }
+    QCOMPARE(declared.uniqueKeys(), keys);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
