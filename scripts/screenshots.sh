@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Draws the README's pictures of the windows from the real program into docs/screenshots:
+# offscreen, with a fixed person (Mary Smith, female, 15 January 1970) and the en_US locale.
+# Builds in ./build-screenshots unless BUILD_DIR names another build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD_DIR:-build-screenshots}
+out=docs/screenshots
+
+# Verdana and MS Sans Serif resolve to DejaVu Sans on Linux; other fonts would change the pictures.
+fonts=$(fc-list : family 2>/dev/null || true)
+if ! grep -q "DejaVu Sans" <<<"$fonts"; then
+    echo "screenshots.sh: the DejaVu fonts are missing (apt-get install fonts-dejavu-core)" >&2
+    exit 1
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" --target velmora_screenshots >/dev/null
+
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime" \
+    "$build/tools/screenshots/velmora_screenshots" "$out"
