@@ -164,6 +164,10 @@ void MainWindow::buildDetailsFrame() {
     m_cboDate->setAccessibleName(tr("Birth day"));
     m_cboMonth->setAccessibleName(tr("Birth month"));
     m_cboYear->setAccessibleName(tr("Birth year"));
+    // Qt on Unix announces a list by its selected item and finds its caption through the label;
+    // the lists without a label of their own say which they are in their description.
+    m_cboMonth->setAccessibleDescription(m_cboMonth->accessibleName());
+    m_cboYear->setAccessibleDescription(m_cboYear->accessibleName());
 
     SizeToText(MakeLabel(tr("Sex"), m_fraDetails, "Label5"), 630, 1260, 330, 195);
 
