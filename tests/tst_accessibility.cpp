@@ -62,19 +62,20 @@ QList<QWidget*> FocusChain(QWidget* window) {
     return chain;
 }
 
-// The name a screen reader announces a control by. On Unix, Qt reports a drop-down list's
-// selected item as the list's name and leaves the naming to the list's own name on other systems
-// and to its caption's label relation on Unix; either counts, the selected item does not.
+// The name a screen reader announces a control by. Qt reports a drop-down list's selected item
+// as its name on Unix and its own name elsewhere; so a list needs a name of its own, and for Unix
+// its caption as a label relation or a description, or it is announced only as "January".
 QString SpokenName(QWidget* widget) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
     if (!interface)
         return {};
     if (!qobject_cast<QComboBox*>(widget))
         return interface->text(QAccessible::Name);
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    const auto labels = interface->relations(QAccessible::Label);
-    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    // A frame's caption counts as a label too, but it is shared by everything in the frame.
+    bool toldOnUnix = !interface->text(QAccessible::Description).isEmpty();
+    for (const auto& [label, relation] : interface->relations(QAccessible::Label))
+        toldOnUnix = toldOnUnix || qobject_cast<QLabel*>(label->object());
+    return toldOnUnix ? widget->accessibleName() : QString();
 }
 
 QString Describe(const QWidget* widget) {
