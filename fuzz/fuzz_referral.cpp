@@ -5,10 +5,11 @@
 #include "platform/WebLinks.h"
 #include "ui/FriendReferral.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         parts.append(QString());
     const ReferralEntries entries{parts[0], parts[1], parts[2], parts[3], parts[4]};
 
-    // Parsed the way the browser launcher parses it.
+    // What the browser launcher hands on, read the way the page reads it: the query split at "&"
+    // and "=", each value percent-decoded as UTF-8. (Qt's own decoding is no judge here: it keeps
+    // noncharacters such as U+3FFFF encoded.)
     const QUrl url(ReferralAddress(entries), QUrl::TolerantMode);
     if (!url.isValid() || url.adjusted(QUrl::RemoveQuery).toString() != ReferralPageAddress())
         fuzz::Fail("the address does not lead to the referral page");
@@ -41,7 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {QStringLiteral("taf3"), entries.referralMessage}, {QStringLiteral("taf4"), entries.friendName},
         {QStringLiteral("taf5"), entries.friendEmail},     {QStringLiteral("taf6"), ProductPageAddress()},
     };
-    if (QUrlQuery(url).queryItems(QUrl::FullyDecoded) != expected)
+    QList<Item> received;
+    for (const QByteArray& item : url.query(QUrl::FullyEncoded).toLatin1().split('&')) {
+        const qsizetype equals = item.indexOf('=');
+        const QByteArray value = item.mid(equals + 1);
+        // Only unreserved characters and escapes: a page that reads "+" as a blank reads the same.
+        for (const char byte : value) {
+            const bool alphanumeric =
+                (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+            if (!alphanumeric && !QByteArrayView("-._~%").contains(byte))
+                fuzz::Fail("a value holds a character that is not escaped");
+        }
+        received.append(
+            {QString::fromLatin1(item.left(equals)), QString::fromUtf8(QByteArray::fromPercentEncoding(value))});
+    }
+    if (received != expected)
         fuzz::Fail("an entry does not come back exactly from the address");
     return 0;
 }
