@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WebLinks.h"
+#include "platform/WindowIcon.h"
 #include "reckoning/DetailsCheck.h"
 #include "reckoning/Reckoning.h"
 
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,7 +90,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    setWindowIcon(ProgramWindowIcon());
     setFont(Verdana(8.25));
     SetClientTwips(this, 4980, 4005);
 

@@ -1,9 +1,9 @@
 #include "app/Program.h"
 #include "platform/QtPlatform.h"
 #include "platform/WebLinks.h"
+#include "platform/WindowIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(velmora::ApplicationVersion());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    QApplication::setWindowIcon(velmora::ProgramWindowIcon());
     // The installed desktop entry's id: Wayland compositors find the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
 

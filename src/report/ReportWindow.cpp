@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WebLinks.h"
+#include "platform/WindowIcon.h"
 #include "reckoning/KuaReading.h"
 #include "report/ReadingFileCommands.h"
 #include "report/ReportDocument.h"
@@ -12,7 +13,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -76,7 +76,7 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     , m_reading(std::make_unique<const KuaReading>(reading)) {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    setWindowIcon(ProgramWindowIcon());
     setModal(true);
     setFont(Verdana(8.25));
     SetClientTwips(this, 7725, 7800);

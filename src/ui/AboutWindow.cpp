@@ -3,6 +3,7 @@
 #include "platform/LinkLabel.h"
 #include "platform/Twips.h"
 #include "platform/WebLinks.h"
+#include "platform/WindowIcon.h"
 #include "ui/ProgramIcon.h"
 
 #include <QFrame>
@@ -42,7 +43,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     , m_platform(platform) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    setWindowIcon(ProgramWindowIcon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WebLinks.h"
+#include "platform/WindowIcon.h"
 #include "reckoning/DirectionMap.h"
 #include "reckoning/KuaReading.h"
 #include "reckoning/ProfilePictures.h"
@@ -247,7 +248,7 @@ DetailsWindow::DetailsWindow(Platform& platform, const KuaReading& reading, QWid
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    setWindowIcon(ProgramWindowIcon());
     setFont(WindowFont());
 
     buildMenus();

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WebLinks.h"
+#include "platform/WindowIcon.h"
 #include "ui/FriendReferral.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SupportMessages.h"
@@ -69,7 +70,7 @@ ExitScreen::ExitScreen(Platform& platform, QWidget* parent)
     // Topmost, but the user keeps working where the focus was.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    setWindowIcon(ProgramWindowIcon());
     setFont(MsSansSerif(8.25));
     SetBackgroundColour(this, White);
     SetClientTwips(this, 11115, 4725);
