@@ -10,11 +10,11 @@
 #include "app/Navigator.h"
 #include "platform/QtPlatform.h"
 #include "platform/WebLinks.h"
+#include "platform/WindowIcon.h"
 #include "ui/DetailsWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -181,7 +181,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(velmora::ApplicationVersion());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    QApplication::setWindowIcon(velmora::ProgramWindowIcon());
     const int cycles = argc > 1 ? std::max(60, std::atoi(argv[1])) : 500;
     const char* label = argc > 2 ? argv[2] : "offscreen";
     constexpr int WarmUp = 10; // the first cycles fill Qt's font and style caches

@@ -6,16 +6,17 @@
 #include "app/Program.h"
 #include "platform/QtPlatform.h"
 #include "platform/WebLinks.h"
+#include "platform/WindowIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(velmora::ApplicationVersion());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    QApplication::setWindowIcon(velmora::ProgramWindowIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);
