@@ -31,18 +31,6 @@ constexpr int LoadYearIndex = 1970 - FirstYear;
 const QColor HeaderLinkColour(64, 64, 0);
 const QColor OfferColour(0, 0, 255);
 
-// A label sized to its text keeps its laid-out top. A centred one stays centred on its laid-out
-// box, a left-aligned one keeps its left edge, whatever width the text takes in the font at hand.
-void SizeToText(QLabel* label, int left, int top, int width, int height) {
-    PlaceTwips(label, left, top, width, height);
-    const QRect box = label->geometry();
-    const QSize text = label->sizeHint();
-    if (label->alignment() & Qt::AlignHCenter)
-        label->setGeometry(box.center().x() - text.width() / 2, box.top(), text.width(), text.height());
-    else
-        label->setGeometry(box.left(), box.top(), text.width(), text.height());
-}
-
 QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -101,8 +89,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     arrangeTabOrder();
     m_txtName->setFocus();
 
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void MainWindow::buildHeader() {
@@ -118,12 +105,12 @@ void MainWindow::buildHeader() {
 
     m_label14 = makeLink(ForumTagline(), "Label14");
     m_label14->setAccessibleDescription(HomePageAddress());
-    SizeToText(m_label14, 375, 30, 4230, 195);
+    PlaceTwipsFitToText(m_label14, 375, 30, 4230, 195);
     connect(m_label14, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 
     m_label3 = makeLink(VisitInvitation(), "Label3");
     m_label3->setAccessibleDescription(HomePageAddress());
-    SizeToText(m_label3, 495, 270, 3990, 195);
+    PlaceTwipsFitToText(m_label3, 495, 270, 3990, 195);
     connect(m_label3, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 
     m_cmdOpen = MakeButton(tr("&Open Previously Saved Reading"), this, "cmdOpen");
@@ -140,7 +127,7 @@ void MainWindow::buildDetailsFrame() {
 
     // The frame's font is for its caption; the entries inside keep the window's font.
     QLabel* nameCaption = MakeLabel(tr("Name"), m_fraDetails, "Label1");
-    SizeToText(nameCaption, 480, 360, 495, 195);
+    PlaceTwipsFitToText(nameCaption, 480, 360, 495, 195);
 
     m_txtName = new QLineEdit(m_fraDetails);
     m_txtName->setObjectName(QStringLiteral("txtName"));
@@ -148,7 +135,7 @@ void MainWindow::buildDetailsFrame() {
     PlaceTwips(m_txtName, 1050, 270, 3705, 345);
 
     QLabel* dayCaption = MakeLabel(tr("Birth Day"), m_fraDetails, "Label2");
-    SizeToText(dayCaption, 180, 810, 810, 195);
+    PlaceTwipsFitToText(dayCaption, 180, 810, 810, 195);
 
     m_cboDate = MakeList(m_fraDetails, "cboDate");
     PlaceTwips(m_cboDate, 1050, 720, 645, 315);
@@ -169,7 +156,7 @@ void MainWindow::buildDetailsFrame() {
     m_cboMonth->setAccessibleDescription(m_cboMonth->accessibleName());
     m_cboYear->setAccessibleDescription(m_cboYear->accessibleName());
 
-    SizeToText(MakeLabel(tr("Sex"), m_fraDetails, "Label5"), 630, 1260, 330, 195);
+    PlaceTwipsFitToText(MakeLabel(tr("Sex"), m_fraDetails, "Label5"), 630, 1260, 330, 195);
 
     m_optMale = new QRadioButton(tr("Male"), m_fraDetails);
     m_optMale->setObjectName(QStringLiteral("optSex_0"));

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QLabel;
 class QWidget;
 
 namespace velmora {
@@ -25,6 +26,15 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
 
 // Fixes a window's client area to a size in twips.
 void SetClientTwips(QWidget* window, int width, int height);
+
+// A label sized to its text keeps the top of its laid-out box (in pixels). A centred label stays
+// centred on the box, any other keeps the box's left edge, whatever width the text takes in the
+// font at hand.
+void FitToText(QLabel* label, const QRect& box);
+void PlaceTwipsFitToText(QLabel* label, int left, int top, int width, int height);
+
+// Moves a window to the centre of its screen's available area.
+void CentreOnScreen(QWidget* window);
 
 struct FontStyle {
     bool bold = false;

@@ -25,15 +25,6 @@ namespace {
 const QColor HeaderLinkColour(64, 64, 0);
 const QColor OfferColour(0, 0, 255);
 
-// A label sized to its text keeps its laid-out top and stays centred on its laid-out box, whatever
-// width the text takes in the font at hand.
-void PlaceCentredOnText(QLabel* label, int left, int top, int width, int height) {
-    PlaceTwips(label, left, top, width, height);
-    const QRect box = label->geometry();
-    const QSize text = label->sizeHint();
-    label->setGeometry(box.center().x() - text.width() / 2, box.top(), text.width(), text.height());
-}
-
 LinkLabel* MakeHeaderLink(const QString& text, QWidget* parent, const char* name) {
     auto* link = new LinkLabel(text, parent);
     link->setObjectName(QLatin1String(name));
@@ -96,19 +87,19 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     clearClipboard();
     connect(m_richText, &QTextEdit::textChanged, this, &ReportWindow::clearClipboard);
 
-    placeInScreenCentre();
+    CentreOnScreen(this);
 }
 
 ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::buildHeader() {
     auto* label14 = MakeHeaderLink(ForumTagline(), this, "Label14");
-    PlaceCentredOnText(label14, 1747, 0, 4230, 195);
+    PlaceTwipsFitToText(label14, 1747, 0, 4230, 195);
     label14->setAccessibleDescription(HomePageAddress());
     connect(label14, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 
     auto* label1 = MakeHeaderLink(VisitInvitation(), this, "Label1");
-    PlaceCentredOnText(label1, 1867, 180, 3990, 195);
+    PlaceTwipsFitToText(label1, 1867, 180, 3990, 195);
     label1->setAccessibleDescription(HomePageAddress());
     connect(label1, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
 }
@@ -156,15 +147,6 @@ void ReportWindow::buildOfferFrame() {
     cobrand->setAccessibleDescription(CoBrandPageAddress());
     connect(cobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
     cobrand->raise();
-}
-
-void ReportWindow::placeInScreenCentre() {
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void ReportWindow::done(int result) {

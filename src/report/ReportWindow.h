@@ -31,7 +31,6 @@ private:
     void buildReportBox();
     void buildButtons();
     void buildOfferFrame();
-    void placeInScreenCentre();
     void print();
     void save();
     void clearClipboard();

@@ -99,16 +99,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK->setFocus();
 
-    placeInScreenCentre();
-}
-
-void AboutWindow::placeInScreenCentre() {
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    CentreOnScreen(this);
 }
 
 } // namespace velmora

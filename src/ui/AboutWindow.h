@@ -15,8 +15,6 @@ public:
     explicit AboutWindow(Platform& platform, QWidget* parent = nullptr);
 
 private:
-    void placeInScreenCentre();
-
     Platform& m_platform;
 };
 

@@ -60,10 +60,10 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// How a label takes its size: the box as laid out, wrapped within the box, sized to its text from
-// the box's left edge or about the box's centre line, or wrapped within the box's width with the
+// How a label takes its size: the box as laid out, wrapped within the box, sized to its text (a centred
+// label about the box's centre line), or wrapped within the box's width with the
 // height its text needs.
-enum class Fit { Box, Wrapped, ToText, ToTextCentred, GrowsDown };
+enum class Fit { Box, Wrapped, ToText, GrowsDown };
 
 struct LabelStyle {
     QFont font = WindowFont();
@@ -90,13 +90,8 @@ Label* AddLabel(QWidget* parent, const QString& name, const QString& text, const
         label->setGeometry(box);
         break;
     case Fit::ToText:
-        label->setGeometry(QRect(box.topLeft(), label->sizeHint()));
+        FitToText(label, box);
         break;
-    case Fit::ToTextCentred: {
-        const QSize size = label->sizeHint();
-        label->setGeometry(QRect(QPoint(box.left() + (box.width() - size.width()) / 2, box.top()), size));
-        break;
-    }
     case Fit::GrowsDown:
         label->setWordWrap(true);
         label->setGeometry(QRect(box.topLeft(), QSize(box.width(), label->heightForWidth(box.width()))));
@@ -263,7 +258,8 @@ DetailsWindow::DetailsWindow(Platform& platform, const KuaReading& reading, QWid
     m_tabs->setFocus();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    placeInScreenCentre();
+    adjustSize();
+    CentreOnScreen(this);
 }
 
 void DetailsWindow::buildMenus() {
@@ -383,15 +379,14 @@ void DetailsWindow::buildElementsPage(QWidget* page, const KuaReading& reading) 
 
     QGroupBox* number = AddFrame(details, QStringLiteral("Frame3"), tr("Your Kua Number is: "), {240, 960, 3495, 1455},
                                  CaptionFont(), Black, LightBlue);
-    AddLabel(number, QStringLiteral("lblFengShuiKuaNo"), Text(reading.kuaNumber), {1550, 450, 405, 675},
-             {.font = Verdana(27.75, {.bold = true}),
-              .alignment = Qt::AlignHCenter | Qt::AlignTop,
-              .fit = Fit::ToTextCentred});
+    AddLabel(
+        number, QStringLiteral("lblFengShuiKuaNo"), Text(reading.kuaNumber), {1550, 450, 405, 675},
+        {.font = Verdana(27.75, {.bold = true}), .alignment = Qt::AlignHCenter | Qt::AlignTop, .fit = Fit::ToText});
 
     const LabelStyle profileStyle{.font = Verdana(11.25, {.bold = true}),
                                   .colour = Maroon,
                                   .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                  .fit = Fit::ToTextCentred};
+                                  .fit = Fit::ToText};
     QGroupBox* colour =
         AddFrame(details, QStringLiteral("Frame6"), tr("Your Color Is:"), {3780, 960, 2775, 1455}, BoldFont());
     AddLabel(colour, QStringLiteral("lblFengShuiColour"), Text(reading.colour), {240, 600, 1125, 270}, profileStyle);
@@ -502,15 +497,6 @@ void DetailsWindow::setTabOrder() {
         QWidget* next = findChild<QWidget*>(QLatin1String(name));
         QWidget::setTabOrder(previous, next);
         previous = next;
-    }
-}
-
-void DetailsWindow::placeInScreenCentre() {
-    adjustSize();
-    if (const QScreen* screen = this->screen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
     }
 }
 

@@ -35,7 +35,6 @@ private:
     void buildDirectionsPage(QWidget* page, const KuaReading& reading);
     void buildColoursPage(QWidget* page, const KuaReading& reading);
     void setTabOrder();
-    void placeInScreenCentre();
     void goBack();
 
     Platform& m_platform;

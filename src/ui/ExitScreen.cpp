@@ -79,7 +79,7 @@ ExitScreen::ExitScreen(Platform& platform, QWidget* parent)
     buildSoftwareFamilyFrame();
     buildReferralFrame();
     arrangeTabOrder();
-    placeInScreenCentre();
+    CentreOnScreen(this);
 }
 
 void ExitScreen::buildSupportArea() {
@@ -188,15 +188,6 @@ void ExitScreen::arrangeTabOrder() {
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     m_cmdClose->setFocus();
-}
-
-void ExitScreen::placeInScreenCentre() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 ReferralForm ExitScreen::form() const {

@@ -38,7 +38,6 @@ private:
     void buildSoftwareFamilyFrame();
     void buildReferralFrame();
     void arrangeTabOrder();
-    void placeInScreenCentre();
     void onCheck1Clicked(bool checked);
     void submit();
     QString placeholderOf(QObject* box) const;
