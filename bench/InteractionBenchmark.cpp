@@ -8,9 +8,8 @@
 
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
+#include "platform/ApplicationIdentity.h"
 #include "platform/QtPlatform.h"
-#include "platform/WebLinks.h"
-#include "platform/WindowIcon.h"
 #include "ui/DetailsWindow.h"
 
 #include <QAbstractButton>
@@ -178,10 +177,7 @@ void PrintStep(const char* step, const char* label, const std::vector<double>& s
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationVersion(velmora::ApplicationVersion());
-    QApplication::setWindowIcon(velmora::ProgramWindowIcon());
+    velmora::SetApplicationIdentity();
     const int cycles = argc > 1 ? std::max(60, std::atoi(argv[1])) : 500;
     const char* label = argc > 2 ? argv[2] : "offscreen";
     constexpr int WarmUp = 10; // the first cycles fill Qt's font and style caches

@@ -4,19 +4,14 @@
 #include "ProcessClock.h"
 
 #include "app/Program.h"
+#include "platform/ApplicationIdentity.h"
 #include "platform/QtPlatform.h"
-#include "platform/WebLinks.h"
-#include "platform/WindowIcon.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationVersion(velmora::ApplicationVersion());
-    QApplication::setWindowIcon(velmora::ProgramWindowIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.Velmora"));
+    velmora::SetApplicationIdentity();
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-app_id=example.velmora.Velmora
+app_id=$(sed -n 's/^VELMORA_APP_ID:STRING=//p' build/CMakeCache.txt)
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls -t build/velmora_*.deb | head -n 1)
 
@@ -23,7 +23,7 @@ for expected in ./usr/bin/velmora \
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "package check: no Qt dependency" >&2; exit 1; }
 
-desktop-file-validate packaging/$app_id.desktop
+desktop-file-validate "build/packaging/$app_id.desktop"
 appstreamcli validate --no-net "build/packaging/$app_id.metainfo.xml" >/dev/null
 
 dpkg -i "$deb" >/dev/null

@@ -3,8 +3,8 @@
 // "message: TEXT" for each message box (which it then closes, as a user would), "ended" when the
 // run ends without one. With "hold" it keeps running once its main window is up, until killed.
 #include "app/Program.h"
+#include "platform/ApplicationIdentity.h"
 #include "platform/QtPlatform.h"
-#include "platform/WebLinks.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,9 +41,7 @@ protected:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationVersion(velmora::ApplicationVersion());
+    velmora::SetApplicationIdentity();
     const bool hold = argc > 1 && std::strcmp(argv[1], "hold") == 0;
 
     ShowWatcher watcher;
