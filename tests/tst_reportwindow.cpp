@@ -7,7 +7,6 @@
 #include "report/UrlDetection.h"
 
 #include <QFile>
-#include <QFrame>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,7 +192,7 @@ void TestReportWindow::labelsOpenTheirPages() {
     for (const char* name : {"Label14", "Label1"})
         QTest::mouseClick(window->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
     // The co-branding offer lies over the full-branding one, so a click there is the co-branding one's.
-    auto* frame = window->findChild<QFrame*>(QStringLiteral("fraFullBrand"));
+    auto* frame = window->findChild<QWidget*>(QStringLiteral("fraFullBrand"));
     QWidget* front = frame->childAt(frame->rect().center());
     QVERIFY(front);
     QCOMPARE(front->objectName(), QStringLiteral("lblCobrand"));

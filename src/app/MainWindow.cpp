@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "platform/LinkLabel.h"
+#include "platform/OfferStrip.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WebLinks.h"
@@ -29,7 +30,6 @@ constexpr int LastYear = 2050;
 constexpr int LoadYearIndex = 1970 - FirstYear;
 
 const QColor HeaderLinkColour(64, 64, 0);
-const QColor OfferColour(0, 0, 255);
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name) {
     auto* label = new QLabel(text, parent);
@@ -53,20 +53,6 @@ QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) 
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
-}
-
-LinkLabel* MakeOffer(const QString& text, const QString& address, QWidget* parent, const char* name) {
-    auto* offer = new LinkLabel(text, parent);
-    offer->setObjectName(QLatin1String(name));
-    offer->setAccessibleDescription(address);
-    offer->setFont(Verdana(8.25, {.bold = true, .underline = true}));
-    SetTextColour(offer, OfferColour);
-    offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    offer->setWordWrap(true);
-    // Opaque, so the offer in front hides the one behind it.
-    offer->setAutoFillBackground(true);
-    PlaceTwips(offer, 120, 165, 4545, 975);
-    return offer;
 }
 
 } // namespace
@@ -180,16 +166,8 @@ void MainWindow::buildDetailsFrame() {
 }
 
 void MainWindow::buildOfferFrame() {
-    m_fraFullBrand = new QGroupBox(this);
-    m_fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    PlaceTwips(m_fraFullBrand, 68, 2760, 4845, 1215);
-
-    m_lblCobrand = MakeOffer(CoBrandOffer(), CoBrandPageAddress(), m_fraFullBrand, "lblCobrand");
-    connect(m_lblCobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
-    m_lblFullBrand = MakeOffer(FullBrandOffer(), FullBrandPageAddress(), m_fraFullBrand, "lblFullBrand");
-    connect(m_lblFullBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
-    // Both offers share one rectangle; as laid out the full-branding offer is the one in front.
-    m_lblFullBrand->raise();
+    // As laid out the full-branding offer is the one in front.
+    new OfferStrip(m_platform, {68, 2760, 4845, 1215}, {120, 165, 4545, 975}, OfferStrip::Front::FullBrand, this);
 }
 
 void MainWindow::fillLists() {

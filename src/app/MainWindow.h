@@ -65,9 +65,6 @@ private:
     QRadioButton* m_optFemale = nullptr;
     QButtonGroup* m_optSex = nullptr;
     QPushButton* m_cmdProceed = nullptr;
-    QGroupBox* m_fraFullBrand = nullptr;
-    LinkLabel* m_lblCobrand = nullptr;
-    LinkLabel* m_lblFullBrand = nullptr;
     bool m_closingAfterProceed = false;
     bool m_userCloseSignalled = false;
 };

@@ -1,6 +1,7 @@
 #include "report/ReportWindow.h"
 
 #include "platform/LinkLabel.h"
+#include "platform/OfferStrip.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WebLinks.h"
@@ -23,7 +24,6 @@ namespace velmora {
 namespace {
 
 const QColor HeaderLinkColour(64, 64, 0);
-const QColor OfferColour(0, 0, 255);
 
 LinkLabel* MakeHeaderLink(const QString& text, QWidget* parent, const char* name) {
     auto* link = new LinkLabel(text, parent);
@@ -33,20 +33,6 @@ LinkLabel* MakeHeaderLink(const QString& text, QWidget* parent, const char* name
     SetTextColour(link, HeaderLinkColour);
     link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return link;
-}
-
-LinkLabel* MakeOffer(const QString& text, QWidget* parent, const char* name) {
-    auto* offer = new LinkLabel(text, parent);
-    offer->setObjectName(QLatin1String(name));
-    offer->setTextFormat(Qt::PlainText);
-    offer->setFont(Verdana(8.25, {.bold = true, .underline = true}));
-    SetTextColour(offer, OfferColour);
-    offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    offer->setWordWrap(true);
-    // Opaque, so the offer in front hides the one behind it.
-    offer->setAutoFillBackground(true);
-    PlaceTwips(offer, 120, 165, 7425, 615);
-    return offer;
 }
 
 QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) {
@@ -133,20 +119,8 @@ void ReportWindow::buildButtons() {
 }
 
 void ReportWindow::buildOfferFrame() {
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("fraFullBrand"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(frame, 30, 6950, 7665, 855);
-
-    auto* fullBrand = MakeOffer(FullBrandOffer(), frame, "lblFullBrand");
-    fullBrand->setAccessibleDescription(FullBrandPageAddress());
-    connect(fullBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
     // The co-branding offer lies over the full-branding one: only it is seen and clicked.
-    auto* cobrand = MakeOffer(CoBrandOffer(), frame, "lblCobrand");
-    cobrand->setAccessibleDescription(CoBrandPageAddress());
-    connect(cobrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
-    cobrand->raise();
+    new OfferStrip(m_platform, {30, 6950, 7665, 855}, {120, 165, 7425, 615}, OfferStrip::Front::CoBrand, this);
 }
 
 void ReportWindow::done(int result) {

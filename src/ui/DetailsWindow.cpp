@@ -1,6 +1,7 @@
 #include "ui/DetailsWindow.h"
 
 #include "platform/LinkLabel.h"
+#include "platform/OfferStrip.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WebLinks.h"
@@ -335,24 +336,8 @@ void DetailsWindow::buildClientArea(const KuaReading& reading) {
     buildDirectionsPage(directions->canvas(), reading);
     buildColoursPage(colours->canvas(), reading);
 
-    QGroupBox* offers = AddFrame(client, QStringLiteral("fraFullBrand"), QString(), {120, 6765, 6345, 855},
-                                 WindowFont(), Black, palette().color(QPalette::Window));
-    // The two offers share one rectangle; each is opaque, so only the upper one is seen and clicked.
-    const LabelStyle offerStyle{.font = Verdana(8.25, {.bold = true, .underline = true}),
-                                .colour = Blue,
-                                .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                .fit = Fit::Wrapped};
-    auto* fullBrand = AddLabel<LinkLabel>(offers, QStringLiteral("lblFullBrand"), FullBrandOffer(),
-                                          {120, 165, 5985, 615}, offerStyle);
-    auto* coBrand =
-        AddLabel<LinkLabel>(offers, QStringLiteral("lblCobrand"), CoBrandOffer(), {120, 165, 5985, 615}, offerStyle);
-    for (QLabel* offer : {static_cast<QLabel*>(fullBrand), static_cast<QLabel*>(coBrand)})
-        offer->setAutoFillBackground(true);
-    fullBrand->setAccessibleDescription(FullBrandPageAddress());
-    coBrand->setAccessibleDescription(CoBrandPageAddress());
-    coBrand->raise();
-    connect(fullBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
-    connect(coBrand, &LinkLabel::clicked, this, [this] { OpenCoBrandPage(m_platform); });
+    // The co-branding offer lies over the full-branding one: only it is seen and clicked.
+    new OfferStrip(m_platform, {120, 6765, 6345, 855}, {120, 165, 5985, 615}, OfferStrip::Front::CoBrand, client);
 
     auto addButton = [client](const QString& name, const QString& caption, int left, const QFont& font) {
         auto* button = new QPushButton(caption, client);

@@ -1,0 +1,35 @@
+#include "platform/OfferStrip.h"
+
+#include "platform/LinkLabel.h"
+#include "platform/Twips.h"
+#include "platform/WebLinks.h"
+
+namespace velmora {
+
+OfferStrip::OfferStrip(Platform& platform, const QRect& frameTwips, const QRect& offerTwips, Front front,
+                       QWidget* parent)
+    : QGroupBox(parent)
+    , m_coBrand(makeOffer(CoBrandOffer(), CoBrandPageAddress(), "lblCobrand", offerTwips))
+    , m_fullBrand(makeOffer(FullBrandOffer(), FullBrandPageAddress(), "lblFullBrand", offerTwips)) {
+    setObjectName(QStringLiteral("fraFullBrand"));
+    PlaceTwips(this, frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
+    connect(m_coBrand, &LinkLabel::clicked, this, [&platform] { OpenCoBrandPage(platform); });
+    connect(m_fullBrand, &LinkLabel::clicked, this, [&platform] { OpenFullBrandPage(platform); });
+    (front == Front::CoBrand ? m_coBrand : m_fullBrand)->raise();
+}
+
+LinkLabel* OfferStrip::makeOffer(const QString& text, const QString& address, const char* name, const QRect& twips) {
+    auto* offer = new LinkLabel(text, this);
+    offer->setObjectName(QLatin1String(name));
+    offer->setAccessibleDescription(address);
+    offer->setFont(Verdana(8.25, {.bold = true, .underline = true}));
+    SetTextColour(offer, QColor(0, 0, 255));
+    offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    offer->setWordWrap(true);
+    // Opaque, so the offer in front hides the one behind it.
+    offer->setAutoFillBackground(true);
+    PlaceTwips(offer, twips.x(), twips.y(), twips.width(), twips.height());
+    return offer;
+}
+
+} // namespace velmora
