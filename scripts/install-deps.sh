@@ -15,7 +15,7 @@ packages=(
     # running on a virtual screen when there is no display, screenshots
     xvfb xauth xdotool
     # checking the Debian package and its desktop integration
-    desktop-file-utils appstream
+    desktop-file-utils appstream file dpkg-dev
     # the printing test: a real print queue that writes PDF files, and a reader for them
     cups printer-driver-cups-pdf poppler-utils
     # the system's code page tables, which the reading-file test checks our own table against
