@@ -17,6 +17,10 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 0
 fi
 
+# Talk to this machine's scheduler through its local socket only: a scheduler that merely answers
+# on the network port (another one's, or in another root) would refuse our changes.
+export CUPS_SERVER=/run/cups/cups.sock
+
 # Without a scheduler answering, start one in the background, detached from this shell.
 if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
     setsid /usr/sbin/cupsd -f </dev/null >/dev/null 2>&1 &
