@@ -50,7 +50,7 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_platform(platform)
-    , m_reading(std::make_unique<const KuaReading>(reading)) {
+    , m_reading(reading) {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(WindowCaption());
     setWindowIcon(ProgramWindowIcon());
@@ -67,7 +67,7 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     m_richText->setFocus();
 
     EnableUrlDetection(m_platform, *m_richText);
-    RenderReport(*m_richText->document(), ComposeReport(*m_reading));
+    RenderReport(*m_richText->document(), ComposeReport(m_reading));
     m_richText->moveCursor(QTextCursor::Start);
     // Composing changed the report's text, which empties the clipboard like any later change.
     clearClipboard();
@@ -75,8 +75,6 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
 
     CentreOnScreen(this);
 }
-
-ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::buildHeader() {
     auto* label14 = MakeHeaderLink(ForumTagline(), this, "Label14");
@@ -154,7 +152,7 @@ void ReportWindow::print() {
 }
 
 void ReportWindow::save() {
-    SaveReadingFile(m_platform, *m_reading, this);
+    SaveReadingFile(m_platform, m_reading, this);
 }
 
 void ReportWindow::clearClipboard() {

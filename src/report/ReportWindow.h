@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "reckoning/KuaReading.h"
 
-#include <memory>
+#include <QDialog>
 
 class QPushButton;
 class QTextBrowser;
@@ -10,7 +10,6 @@ class QTextBrowser;
 namespace velmora {
 
 class Platform;
-struct KuaReading;
 
 // The report of the current reading, with its links, Print and Save. Shown modally over the
 // details window; every opening composes the report afresh.
@@ -19,8 +18,6 @@ class ReportWindow : public QDialog {
 
 public:
     ReportWindow(Platform& platform, const KuaReading& reading, QWidget* parent = nullptr);
-    ~ReportWindow() override;
-
     void done(int result) override;
 
 protected:
@@ -36,7 +33,7 @@ private:
     void clearClipboard();
 
     Platform& m_platform;
-    const std::unique_ptr<const KuaReading> m_reading; // as it was when the window opened
+    const KuaReading m_reading; // as it was when the window opened
     QTextBrowser* m_richText = nullptr;
     QPushButton* m_cmdPrint = nullptr;
     QPushButton* m_cmdSave = nullptr;
