@@ -6,9 +6,9 @@
 //   velmora_bench_interaction [CYCLES] [LABEL]
 #include "FirstPaintProbe.h"
 
+#include "app/ApplicationIdentity.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
-#include "platform/ApplicationIdentity.h"
 #include "platform/QtPlatform.h"
 #include "ui/DetailsWindow.h"
 

@@ -3,8 +3,8 @@
 #include "FirstPaintProbe.h"
 #include "ProcessClock.h"
 
+#include "app/ApplicationIdentity.h"
 #include "app/Program.h"
-#include "platform/ApplicationIdentity.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

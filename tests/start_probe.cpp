@@ -2,8 +2,8 @@
 // says on standard output what the user would see: "main window" once the main window is shown,
 // "message: TEXT" for each message box (which it then closes, as a user would), "ended" when the
 // run ends without one. With "hold" it keeps running once its main window is up, until killed.
+#include "app/ApplicationIdentity.h"
 #include "app/Program.h"
-#include "platform/ApplicationIdentity.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "RecordingPlatform.h"
-#include "platform/LinkLabel.h"
 #include "platform/WebLinks.h"
 #include "ui/AboutWindow.h"
+#include "widgets/LinkLabel.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "RecordingPlatform.h"
-#include "platform/LinkLabel.h"
 #include "platform/WebLinks.h"
 #include "ui/ExitScreen.h"
 #include "ui/FriendReferral.h"
 #include "ui/SupportMessages.h"
+#include "widgets/LinkLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>

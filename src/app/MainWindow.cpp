@@ -1,13 +1,13 @@
 #include "app/MainWindow.h"
 
-#include "platform/LinkLabel.h"
-#include "platform/OfferStrip.h"
 #include "platform/Platform.h"
-#include "platform/Twips.h"
 #include "platform/WebLinks.h"
-#include "platform/WindowIcon.h"
 #include "reckoning/DetailsCheck.h"
 #include "reckoning/Reckoning.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/OfferStrip.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowIcon.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
+#include "app/ApplicationIdentity.h"
 #include "app/Program.h"
-#include "platform/ApplicationIdentity.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "report/ReportDocument.h"
 
-#include "platform/Twips.h"
 #include "platform/WebLinks.h"
 #include "report/LinkDetection.h"
+#include "widgets/Twips.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,15 +1,15 @@
 #include "report/ReportWindow.h"
 
-#include "platform/LinkLabel.h"
-#include "platform/OfferStrip.h"
 #include "platform/Platform.h"
-#include "platform/Twips.h"
 #include "platform/WebLinks.h"
-#include "platform/WindowIcon.h"
 #include "reckoning/KuaReading.h"
 #include "report/ReadingFileCommands.h"
 #include "report/ReportDocument.h"
 #include "report/UrlDetection.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/OfferStrip.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowIcon.h"
 
 #include <QEvent>
 #include <QFrame>

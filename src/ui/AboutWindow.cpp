@@ -1,10 +1,10 @@
 #include "ui/AboutWindow.h"
 
-#include "platform/LinkLabel.h"
-#include "platform/Twips.h"
 #include "platform/WebLinks.h"
-#include "platform/WindowIcon.h"
 #include "ui/ProgramIcon.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowIcon.h"
 
 #include <QFrame>
 #include <QGuiApplication>

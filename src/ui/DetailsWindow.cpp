@@ -1,17 +1,17 @@
 #include "ui/DetailsWindow.h"
 
-#include "platform/LinkLabel.h"
-#include "platform/OfferStrip.h"
 #include "platform/Platform.h"
-#include "platform/Twips.h"
 #include "platform/WebLinks.h"
-#include "platform/WindowIcon.h"
 #include "reckoning/DirectionMap.h"
 #include "reckoning/KuaReading.h"
 #include "reckoning/ProfilePictures.h"
 #include "reckoning/Reckoning.h"
 #include "ui/PictureBox.h"
 #include "ui/TabPage.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/OfferStrip.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowIcon.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,13 +1,13 @@
 #include "ui/ExitScreen.h"
 
-#include "platform/LinkLabel.h"
 #include "platform/Platform.h"
-#include "platform/Twips.h"
 #include "platform/WebLinks.h"
-#include "platform/WindowIcon.h"
 #include "ui/FriendReferral.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SupportMessages.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowIcon.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

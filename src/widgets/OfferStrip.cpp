@@ -1,8 +1,8 @@
-#include "platform/OfferStrip.h"
+#include "widgets/OfferStrip.h"
 
-#include "platform/LinkLabel.h"
-#include "platform/Twips.h"
 #include "platform/WebLinks.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Twips.h"
 
 namespace velmora {
 

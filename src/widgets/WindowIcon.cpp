@@ -1,4 +1,4 @@
-#include "platform/WindowIcon.h"
+#include "widgets/WindowIcon.h"
 
 namespace velmora {
 

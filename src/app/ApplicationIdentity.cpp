@@ -1,8 +1,8 @@
-#include "platform/ApplicationIdentity.h"
+#include "app/ApplicationIdentity.h"
 
 #include "platform/Branding.h"
 #include "platform/WebLinks.h"
-#include "platform/WindowIcon.h"
+#include "widgets/WindowIcon.h"
 
 #include <QGuiApplication>
 
