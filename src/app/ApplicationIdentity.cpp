@@ -1,7 +1,6 @@
 #include "app/ApplicationIdentity.h"
 
 #include "platform/Branding.h"
-#include "platform/WebLinks.h"
 #include "widgets/WindowIcon.h"
 
 #include <QGuiApplication>
@@ -9,9 +8,9 @@
 namespace velmora {
 
 void SetApplicationIdentity() {
-    QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
-    QGuiApplication::setApplicationVersion(ApplicationVersion());
+    QGuiApplication::setOrganizationName(QLatin1String(branding::Name));
+    QGuiApplication::setApplicationName(QLatin1String(branding::Name));
+    QGuiApplication::setApplicationVersion(QLatin1String(branding::Version));
     QGuiApplication::setWindowIcon(ProgramWindowIcon());
     // Wayland compositors find the window's icon through the installed desktop entry's id.
     QGuiApplication::setDesktopFileName(QLatin1String(branding::AppId));

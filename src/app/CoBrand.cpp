@@ -1,8 +1,7 @@
 #include "app/CoBrand.h"
 
+#include "app/MainWindow.h"
 #include "platform/Platform.h"
-
-#include <QWidget>
 
 #include <cmath>
 
@@ -23,35 +22,24 @@ int CoBrandNumber(float r) {
     return whole % 2 == 0 ? whole : whole + 1;
 }
 
-CoBrandChoice ChooseCoBrand(float r) {
+std::optional<OfferStrip::Front> ChooseCoBrand(float r) {
     switch (CoBrandNumber(r)) {
     case 1:
     case 3:
     case 5:
-        return CoBrandChoice::CoBrandInFront;
+        return OfferStrip::Front::CoBrand;
     case 2:
     case 4:
     case 6:
-        return CoBrandChoice::FullBrandInFront;
+        return OfferStrip::Front::FullBrand;
     default:
-        return CoBrandChoice::AsLaidOut;
+        return std::nullopt;
     }
 }
 
-void CoBrand_Randomize(Platform& platform, QWidget& mainWindow) {
-    const char* name = nullptr;
-    switch (ChooseCoBrand(platform.nextRandom())) {
-    case CoBrandChoice::CoBrandInFront:
-        name = "lblCobrand";
-        break;
-    case CoBrandChoice::FullBrandInFront:
-        name = "lblFullBrand";
-        break;
-    case CoBrandChoice::AsLaidOut:
-        return;
-    }
-    if (auto* label = mainWindow.findChild<QWidget*>(QLatin1String(name)))
-        label->raise();
+void CoBrand_Randomize(Platform& platform, MainWindow& mainWindow) {
+    if (const auto front = ChooseCoBrand(platform.nextRandom()))
+        mainWindow.offerStrip()->bringForward(*front);
 }
 
 } // namespace velmora

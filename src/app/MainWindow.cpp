@@ -1,13 +1,16 @@
 #include "app/MainWindow.h"
 
 #include "platform/Platform.h"
-#include "platform/WebLinks.h"
 #include "reckoning/DetailsCheck.h"
 #include "reckoning/Reckoning.h"
-#include "widgets/LinkLabel.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
+#include "widgets/ForumHeader.h"
 #include "widgets/OfferStrip.h"
+#include "widgets/QtText.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowIcon.h"
+#include "widgets/Wording.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -28,32 +31,6 @@ namespace {
 constexpr int FirstYear = 1900;
 constexpr int LastYear = 2050;
 constexpr int LoadYearIndex = 1970 - FirstYear;
-
-const QColor HeaderLinkColour(64, 64, 0);
-
-QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(Verdana(8.25));
-    return label;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setFont(Verdana(8.25));
-    list->setEditable(false);
-    return list;
-}
-
-QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    // Neither button answers Enter: the window has no default button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -79,25 +56,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 }
 
 void MainWindow::buildHeader() {
-    const QFont linkFont = Verdana(8.25, {.underline = true});
-    const auto makeLink = [this, &linkFont](const QString& text, const char* name) {
-        auto* link = new LinkLabel(text, this);
-        link->setObjectName(QLatin1String(name));
-        link->setFont(linkFont);
-        SetTextColour(link, HeaderLinkColour);
-        link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        return link;
-    };
-
-    m_label14 = makeLink(ForumTagline(), "Label14");
-    m_label14->setAccessibleDescription(HomePageAddress());
-    PlaceTwipsFitToText(m_label14, 375, 30, 4230, 195);
-    connect(m_label14, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
-
-    m_label3 = makeLink(VisitInvitation(), "Label3");
-    m_label3->setAccessibleDescription(HomePageAddress());
-    PlaceTwipsFitToText(m_label3, 495, 270, 3990, 195);
-    connect(m_label3, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
+    AddForumHeader(m_platform, this, {375, 30}, {495, 270}, "Label3");
 
     m_cmdOpen = MakeButton(tr("&Open Previously Saved Reading"), this, "cmdOpen");
     m_cmdOpen->setFont(Verdana(9, {.bold = true}));
@@ -112,22 +71,23 @@ void MainWindow::buildDetailsFrame() {
     PlaceTwips(m_fraDetails, 68, 1020, 4845, 1695);
 
     // The frame's font is for its caption; the entries inside keep the window's font.
-    QLabel* nameCaption = MakeLabel(tr("Name"), m_fraDetails, "Label1");
+    const QFont entryFont = Verdana(8.25);
+    QLabel* nameCaption = MakeLabel(tr("Name"), m_fraDetails, "Label1", entryFont);
     PlaceTwipsFitToText(nameCaption, 480, 360, 495, 195);
 
     m_txtName = new QLineEdit(m_fraDetails);
     m_txtName->setObjectName(QStringLiteral("txtName"));
-    m_txtName->setFont(Verdana(8.25));
+    m_txtName->setFont(entryFont);
     PlaceTwips(m_txtName, 1050, 270, 3705, 345);
 
-    QLabel* dayCaption = MakeLabel(tr("Birth Day"), m_fraDetails, "Label2");
+    QLabel* dayCaption = MakeLabel(tr("Birth Day"), m_fraDetails, "Label2", entryFont);
     PlaceTwipsFitToText(dayCaption, 180, 810, 810, 195);
 
-    m_cboDate = MakeList(m_fraDetails, "cboDate");
+    m_cboDate = MakeList(m_fraDetails, "cboDate", entryFont);
     PlaceTwips(m_cboDate, 1050, 720, 645, 315);
-    m_cboMonth = MakeList(m_fraDetails, "cboMonth");
+    m_cboMonth = MakeList(m_fraDetails, "cboMonth", entryFont);
     PlaceTwips(m_cboMonth, 1755, 720, 1305, 315);
-    m_cboYear = MakeList(m_fraDetails, "cboYear");
+    m_cboYear = MakeList(m_fraDetails, "cboYear", entryFont);
     PlaceTwips(m_cboYear, 3120, 720, 1095, 315);
 
     // Screen readers announce a box by its caption; the three lists share one caption, so each
@@ -142,15 +102,15 @@ void MainWindow::buildDetailsFrame() {
     m_cboMonth->setAccessibleDescription(m_cboMonth->accessibleName());
     m_cboYear->setAccessibleDescription(m_cboYear->accessibleName());
 
-    PlaceTwipsFitToText(MakeLabel(tr("Sex"), m_fraDetails, "Label5"), 630, 1260, 330, 195);
+    PlaceTwipsFitToText(MakeLabel(tr("Sex"), m_fraDetails, "Label5", entryFont), 630, 1260, 330, 195);
 
     m_optMale = new QRadioButton(tr("Male"), m_fraDetails);
     m_optMale->setObjectName(QStringLiteral("optSex_0"));
-    m_optMale->setFont(Verdana(8.25));
+    m_optMale->setFont(entryFont);
     PlaceTwips(m_optMale, 1080, 1260, 735, 225);
     m_optFemale = new QRadioButton(tr("Female"), m_fraDetails);
     m_optFemale->setObjectName(QStringLiteral("optSex_1"));
-    m_optFemale->setFont(Verdana(8.25));
+    m_optFemale->setFont(entryFont);
     PlaceTwips(m_optFemale, 1950, 1260, 915, 225);
     // One group: choosing one clears the other, and neither is chosen until the user picks.
     m_optSex = new QButtonGroup(this);
@@ -160,21 +120,22 @@ void MainWindow::buildDetailsFrame() {
     m_optSex->addButton(m_optFemale, 1);
 
     m_cmdProceed = MakeButton(tr("&Proceed"), m_fraDetails, "cmdProceed");
-    m_cmdProceed->setFont(Verdana(8.25));
+    m_cmdProceed->setFont(entryFont);
     PlaceTwips(m_cmdProceed, 3540, 1170, 1185, 375);
     connect(m_cmdProceed, &QPushButton::clicked, this, &MainWindow::proceed);
 }
 
 void MainWindow::buildOfferFrame() {
     // As laid out the full-branding offer is the one in front.
-    new OfferStrip(m_platform, {68, 2760, 4845, 1215}, {120, 165, 4545, 975}, OfferStrip::Front::FullBrand, this);
+    m_offerStrip =
+        new OfferStrip(m_platform, {68, 2760, 4845, 1215}, {120, 165, 4545, 975}, OfferStrip::Front::FullBrand, this);
 }
 
 void MainWindow::fillLists() {
     for (int day = 1; day <= 31; ++day)
         m_cboDate->addItem(QString::number(day));
     for (const auto month : MonthNames)
-        m_cboMonth->addItem(QString::fromUtf8(month.data(), static_cast<qsizetype>(month.size())));
+        m_cboMonth->addItem(ToQString(month));
     for (int year = FirstYear; year <= LastYear; ++year)
         m_cboYear->addItem(QString::number(year));
     m_cboDate->setCurrentIndex(0);
@@ -183,13 +144,7 @@ void MainWindow::fillLists() {
 }
 
 void MainWindow::arrangeTabOrder() {
-    QWidget::setTabOrder(m_txtName, m_cboDate);
-    QWidget::setTabOrder(m_cboDate, m_cboMonth);
-    QWidget::setTabOrder(m_cboMonth, m_cboYear);
-    QWidget::setTabOrder(m_cboYear, m_optMale);
-    QWidget::setTabOrder(m_optMale, m_optFemale);
-    QWidget::setTabOrder(m_optFemale, m_cmdProceed);
-    QWidget::setTabOrder(m_cmdProceed, m_cmdOpen);
+    SetFocusChain({m_txtName, m_cboDate, m_cboMonth, m_cboYear, m_optMale, m_optFemale, m_cmdProceed, m_cmdOpen});
 }
 
 void MainWindow::setEntries(const QString& name, bool male, const QString& month, const QString& day,

@@ -13,7 +13,7 @@ class QRadioButton;
 namespace velmora {
 
 struct KuaReading;
-class LinkLabel;
+class OfferStrip;
 class Platform;
 
 // frmMain: where the user enters a person's name, sex and date of birth. Proceed checks the
@@ -32,6 +32,9 @@ public:
 
     // Exactly what a click of cmdProceed does.
     void proceed();
+
+    // The strip of the two offers.
+    OfferStrip* offerStrip() const { return m_offerStrip; }
 
     // Closes the window after Proceed has handed on its reading: not a user's leaving.
     void closeAfterProceed();
@@ -53,8 +56,6 @@ private:
     bool validateDetails();
 
     Platform& m_platform;
-    LinkLabel* m_label14 = nullptr;
-    LinkLabel* m_label3 = nullptr;
     QPushButton* m_cmdOpen = nullptr;
     QGroupBox* m_fraDetails = nullptr;
     QLineEdit* m_txtName = nullptr;
@@ -65,6 +66,7 @@ private:
     QRadioButton* m_optFemale = nullptr;
     QButtonGroup* m_optSex = nullptr;
     QPushButton* m_cmdProceed = nullptr;
+    OfferStrip* m_offerStrip = nullptr;
     bool m_closingAfterProceed = false;
     bool m_userCloseSignalled = false;
 };

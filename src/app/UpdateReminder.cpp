@@ -40,7 +40,7 @@ void UpdateReminder(Platform& platform, QWidget* parent) {
     if (!platform.writeSetting(key, today.toString(Qt::ISODate)))
         return;
     if (answer == MessageAnswer::Yes)
-        OpenDownloadPage(platform);
+        OpenPage(platform, WebPage::Download);
 }
 
 } // namespace velmora

@@ -1,11 +1,13 @@
 #include "platform/Platform.h"
 
+#include "platform/Branding.h"
+
 namespace velmora {
 
 Platform::~Platform() = default;
 
 QString Platform::applicationTitle() {
-    return QStringLiteral("Velmora");
+    return QLatin1String(branding::Name);
 }
 
 } // namespace velmora

@@ -1,40 +1,71 @@
 #pragma once
 
+#include "platform/Branding.h"
+
 #include <QString>
+
+#include <array>
+#include <string_view>
 
 namespace velmora {
 
 class Platform;
 
-// The program's name, version and window caption.
-QString ApplicationVersion();
-QString WindowCaption(); // "Velmora v1.75"
+// The vendor's pages that the program opens or names.
+enum class WebPage { Home, Help, Download, Donate, CoBrand, FullBrand, SoftwareFamily, Product, Referral };
 
-// Addresses of the vendor's pages, built from the two configured hosts.
-QString HomePageAddress(); // the main site's root, no path
-QString HelpPageAddress();
-QString DownloadPageAddress();
-QString DonatePageAddress();
-QString CoBrandPageAddress();
-QString FullBrandPageAddress();
-QString SoftwareFamilyPageAddress();
-QString ProductPageAddress();  // the product's own folder on the main site
-QString ReferralPageAddress(); // the refer-a-friend page, without its query
+struct WebPageAddress {
+    WebPage page;
+    std::string_view host; // one of the two hosts set at configure time
+    std::string_view path;
+};
 
-// Each opens one page in the user's browser; a page that cannot be opened is not reported.
-void OpenHomePage(Platform& platform);
-void OpenHelpPage(Platform& platform);
-void OpenDownloadPage(Platform& platform);
-void OpenDonatePage(Platform& platform);
-void OpenCoBrandPage(Platform& platform);
-void OpenFullBrandPage(Platform& platform);
-void OpenSoftwareFamilyPage(Platform& platform);
+// In the order of WebPage. Every address is http://, the host, then the path.
+// clang-format off
+inline constexpr std::array<WebPageAddress, 9> WebPageAddresses{{
+    {WebPage::Home,           branding::MainSiteHost, ""},
+    {WebPage::Help,           branding::MainSiteHost, "/velmora/velmora-help.html"},
+    {WebPage::Download,       branding::MainSiteHost, "/velmora/download-velmora.html"},
+    {WebPage::Donate,         branding::HelpSiteHost, "/donate.html"},
+    {WebPage::CoBrand,        branding::HelpSiteHost, "/co-brand.html"},
+    {WebPage::FullBrand,      branding::HelpSiteHost, "/fully-branded.html"},
+    {WebPage::SoftwareFamily, branding::MainSiteHost, "/orvessa"},
+    {WebPage::Product,        branding::MainSiteHost, "/velmora/"},  // the product's own folder
+    {WebPage::Referral,       branding::MainSiteHost, "/orvessa-refer-a-friend.php"}, // without its query
+}};
+// clang-format on
 
-// The wording of the link labels that several windows share.
-QString ForumTagline();
-QString VisitInvitation();            // "Click Here To Visit <main host> Now"
-QString TaglineWithVisitInvitation(); // the details window's one-line version of both
-QString CoBrandOffer();
-QString FullBrandOffer();
+QString PageAddress(WebPage page);
+
+// Opens the page in the user's browser; a page that cannot be opened is not reported.
+void OpenPage(Platform& platform, WebPage page);
+
+inline QString HomePageAddress() {
+    return PageAddress(WebPage::Home);
+}
+inline QString HelpPageAddress() {
+    return PageAddress(WebPage::Help);
+}
+inline QString DownloadPageAddress() {
+    return PageAddress(WebPage::Download);
+}
+inline QString DonatePageAddress() {
+    return PageAddress(WebPage::Donate);
+}
+inline QString CoBrandPageAddress() {
+    return PageAddress(WebPage::CoBrand);
+}
+inline QString FullBrandPageAddress() {
+    return PageAddress(WebPage::FullBrand);
+}
+inline QString SoftwareFamilyPageAddress() {
+    return PageAddress(WebPage::SoftwareFamily);
+}
+inline QString ProductPageAddress() {
+    return PageAddress(WebPage::Product);
+}
+inline QString ReferralPageAddress() {
+    return PageAddress(WebPage::Referral);
+}
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "report/ReadingFile.h"
 
 #include "report/TextEncoding.h"
+#include "widgets/QtText.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -18,10 +19,6 @@ inline constexpr int FileLines = 5;
 inline constexpr int ReadLines = FileLines + 1; // with the optional whole name
 inline constexpr char LineEnd[] = "\r\n";
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // The year the user chose: the birth date's, or, where there is no such date (29 February 1900),
 // the Kua year with the January and February rule undone.
 QString ChosenYear(const KuaReading& reading) {
@@ -33,7 +30,7 @@ QString ChosenYear(const KuaReading& reading) {
     const bool movedBack = reading.birthMonth == "January" || reading.birthMonth == "February";
     if (movedBack && error == std::errc() && end == kuaYear.data() + kuaYear.size())
         return QString::number(year + 1);
-    return Q(kuaYear);
+    return ToQString(kuaYear);
 }
 
 bool FormatCarries(const QString& text) {
@@ -55,7 +52,8 @@ std::optional<QString> WholeName(const QByteArray& sixthLine, const QByteArray& 
 } // namespace
 
 ReadingFileEntries EntriesFromReading(const KuaReading& reading) {
-    return {Q(reading.personName), Q(reading.sex), Q(reading.birthMonth), Q(reading.birthDay), ChosenYear(reading)};
+    return {ToQString(reading.personName), ToQString(reading.sex), ToQString(reading.birthMonth),
+            ToQString(reading.birthDay), ChosenYear(reading)};
 }
 
 QByteArray FormatReadingFile(const ReadingFileEntries& entries) {

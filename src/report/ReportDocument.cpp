@@ -2,7 +2,9 @@
 
 #include "platform/WebLinks.h"
 #include "report/LinkDetection.h"
-#include "widgets/Twips.h"
+#include "widgets/Colours.h"
+#include "widgets/Fonts.h"
+#include "widgets/QtText.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,18 +22,13 @@ namespace velmora {
 namespace {
 
 inline constexpr char LineBreak[] = "\r\n";
-inline constexpr QColor LinkColour{0, 0, 255};
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 ReportRun Heading(const QString& text) {
-    return {text, true, ReportHeadingColour};
+    return {text, true, colours::Purple};
 }
 
 ReportRun Plain(const QString& text) {
-    return {text, false, ReportPlainColour};
+    return {text, false, colours::Black};
 }
 
 QString Tr(const char* text) {
@@ -79,22 +76,22 @@ QString BirthDateText(const CalendarDate& date, const QLocale& locale) {
 QList<ReportRun> ComposeReport(const KuaReading& reading, const QLocale& locale) {
     const QString birthDate = reading.birthDate ? BirthDateText(*reading.birthDate, locale) : QString();
     const std::pair<const char*, QString> items[] = {
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Name: "), Q(reading.personName)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Name: "), ToQString(reading.personName)},
         {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Date of Birth: "), birthDate},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Kua Number: "), Q(reading.kuaNumber)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Group: "), Q(reading.group)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Element: "), Q(reading.element)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Trigram: "), Q(reading.trigram)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Colour: "), Q(reading.colour)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Sheng Chi :- Success Direction: "), Q(reading.success)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Tien Yi :- Health Direction: "), Q(reading.health)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Kua Number: "), ToQString(reading.kuaNumber)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Group: "), ToQString(reading.group)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Element: "), ToQString(reading.element)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Trigram: "), ToQString(reading.trigram)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Colour: "), ToQString(reading.colour)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Sheng Chi :- Success Direction: "), ToQString(reading.success)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Tien Yi :- Health Direction: "), ToQString(reading.health)},
         {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Nien Yin - Relationships Direction: "),
-         Q(reading.relationships)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Fu Wei :- Personal Development: "), Q(reading.personal)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Ho Hai :- Mishaps: "), Q(reading.mishaps)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Wu Gwei :- Five Ghosts: "), Q(reading.fiveGhosts)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Liu Sha :- Six Killings: "), Q(reading.sixKillings)},
-        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Chueh Ming :- Total Loss: "), Q(reading.totalLoss)},
+         ToQString(reading.relationships)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Fu Wei :- Personal Development: "), ToQString(reading.personal)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Ho Hai :- Mishaps: "), ToQString(reading.mishaps)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Wu Gwei :- Five Ghosts: "), ToQString(reading.fiveGhosts)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Liu Sha :- Six Killings: "), ToQString(reading.sixKillings)},
+        {QT_TRANSLATE_NOOP("velmora::ReportDocument", "Chueh Ming :- Total Loss: "), ToQString(reading.totalLoss)},
     };
     const QString blankLine = QString::fromLatin1(LineBreak) + QLatin1String(LineBreak);
 
@@ -144,7 +141,7 @@ void RenderReport(QTextDocument& document, const QList<ReportRun>& runs) {
         anchor.setAnchor(true);
         anchor.setAnchorHref(text.mid(link.start, link.length));
         anchor.setFontUnderline(true);
-        anchor.setForeground(LinkColour);
+        anchor.setForeground(colours::Blue);
         range.mergeCharFormat(anchor);
     }
 }

@@ -1,15 +1,17 @@
 #include "report/ReportWindow.h"
 
 #include "platform/Platform.h"
-#include "platform/WebLinks.h"
 #include "reckoning/KuaReading.h"
 #include "report/ReadingFileCommands.h"
 #include "report/ReportDocument.h"
 #include "report/UrlDetection.h"
-#include "widgets/LinkLabel.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
+#include "widgets/ForumHeader.h"
 #include "widgets/OfferStrip.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowIcon.h"
+#include "widgets/Wording.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -20,31 +22,6 @@
 #include <QTextCursor>
 
 namespace velmora {
-
-namespace {
-
-const QColor HeaderLinkColour(64, 64, 0);
-
-LinkLabel* MakeHeaderLink(const QString& text, QWidget* parent, const char* name) {
-    auto* link = new LinkLabel(text, parent);
-    link->setObjectName(QLatin1String(name));
-    link->setTextFormat(Qt::PlainText);
-    link->setFont(Verdana(8.25, {.underline = true}));
-    SetTextColour(link, HeaderLinkColour);
-    link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return link;
-}
-
-QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter presses nothing: printing or saving takes a deliberate click or access key.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-} // namespace
 
 ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,8 +39,7 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     buildReportBox();
     buildButtons();
     buildOfferFrame();
-    setTabOrder(m_richText, m_cmdPrint);
-    setTabOrder(m_cmdPrint, m_cmdSave);
+    SetFocusChain({m_richText, m_cmdPrint, m_cmdSave});
     m_richText->setFocus();
 
     EnableUrlDetection(m_platform, *m_richText);
@@ -77,15 +53,7 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
 }
 
 void ReportWindow::buildHeader() {
-    auto* label14 = MakeHeaderLink(ForumTagline(), this, "Label14");
-    PlaceTwipsFitToText(label14, 1747, 0, 4230, 195);
-    label14->setAccessibleDescription(HomePageAddress());
-    connect(label14, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
-
-    auto* label1 = MakeHeaderLink(VisitInvitation(), this, "Label1");
-    PlaceTwipsFitToText(label1, 1867, 180, 3990, 195);
-    label1->setAccessibleDescription(HomePageAddress());
-    connect(label1, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
+    AddForumHeader(m_platform, this, {1747, 0}, {1867, 180}, "Label1");
 }
 
 void ReportWindow::buildReportBox() {

@@ -2,9 +2,12 @@
 
 #include "platform/WebLinks.h"
 #include "ui/ProgramIcon.h"
+#include "widgets/Colours.h"
+#include "widgets/Fonts.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowIcon.h"
+#include "widgets/Wording.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -15,8 +18,6 @@
 namespace velmora {
 
 namespace {
-
-const QColor LinkBlue(0, 0, 255);
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips) {
     auto* label = new QLabel(text, parent);
@@ -30,7 +31,7 @@ LinkLabel* AddLink(QWidget* parent, const char* name, const QString& text, int l
     auto* link = new LinkLabel(text, parent);
     link->setObjectName(QLatin1String(name));
     link->setFont(Verdana(8.25, {.underline = true}));
-    SetTextColour(link, LinkBlue);
+    SetTextColour(link, colours::Blue);
     link->move(TwipsRect(left, top, 0, 0).topLeft());
     link->adjustSize();
     return link;
@@ -70,7 +71,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
 
     LinkLabel* lblHomePage = AddLink(this, "lblHomePage", tr("Click here to visit ") + HomePageAddress(), 1935, 2280);
     lblHomePage->setAccessibleDescription(HomePageAddress());
-    connect(lblHomePage, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
+    connect(lblHomePage, &LinkLabel::clicked, this, [this] { OpenPage(m_platform, WebPage::Home); });
 
     QLabel* label3 = AddLabel(this, "Label3",
                               tr("Home Business Opportunity. Start your own Internet business and make money "
@@ -83,7 +84,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     LinkLabel* lblCoBrand = AddLink(this, "lblCoBrand", tr("Click here for more details"), 3690, 3180);
     lblCoBrand->setAccessibleDescription(FullBrandPageAddress());
     // The link sits under the full-branding text, so it opens that offer's page.
-    connect(lblCoBrand, &LinkLabel::clicked, this, [this] { OpenFullBrandPage(m_platform); });
+    connect(lblCoBrand, &LinkLabel::clicked, this, [this] { OpenPage(m_platform, WebPage::FullBrand); });
 
     auto* line2 = new QFrame(this);
     line2->setObjectName(QStringLiteral("Line2"));

@@ -8,10 +8,15 @@
 #include "reckoning/Reckoning.h"
 #include "ui/PictureBox.h"
 #include "ui/TabPage.h"
+#include "widgets/Colours.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/OfferStrip.h"
+#include "widgets/QtText.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowIcon.h"
+#include "widgets/Wording.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -33,13 +38,7 @@ namespace velmora {
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
-const QColor Maroon(128, 0, 0);
-const QColor Silver(192, 192, 192);
-const QColor LightBlue(192, 192, 255);
+using namespace colours;
 
 QFont WindowFont() {
     return Verdana(8.25);
@@ -55,10 +54,6 @@ QFont CaptionFont() {
 
 QColor ToColor(Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
-}
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // How a label takes its size: the box as laid out, wrapped within the box, sized to its text (a centred
@@ -141,7 +136,7 @@ QFrame* AddPlainFrame(QWidget* parent, const QString& name, const QRect& twips,
 template <std::size_t N> QString PictureKey(const std::array<PictureEntry, N>& list, const std::string& stem) {
     for (const PictureEntry& entry : list) {
         if (entry.file == stem)
-            return QString::fromUtf8(entry.key.data(), static_cast<qsizetype>(entry.key.size()));
+            return ToQString(entry.key);
     }
     return {};
 }
@@ -154,7 +149,7 @@ PictureBox* AddPicture(QWidget* parent, const QString& name, const QRect& twips,
     PlaceTwips(picture, twips.x(), twips.y(), twips.width(), twips.height());
     const QString key = PictureKey(list, stem);
     if (!key.isEmpty())
-        picture->setPicture(Text(stem), description.arg(key));
+        picture->setPicture(ToQString(stem), description.arg(key));
     return picture;
 }
 
@@ -249,11 +244,11 @@ DetailsWindow::DetailsWindow(Platform& platform, const KuaReading& reading, QWid
 
     buildMenus();
     buildClientArea(reading);
-    setTabOrder();
+    arrangeTabOrder();
 
     // Load handling: the name line, then the first page with the focus on the tab row.
     auto* name = findChild<QLabel*>(QStringLiteral("lblName"));
-    name->setText(Text(NameLine(reading.sex, reading.personName)));
+    name->setText(ToQString(NameLine(reading.sex, reading.personName)));
     name->resize(name->sizeHint());
     m_tabs->setCurrentIndex(0);
     m_tabs->setFocus();
@@ -298,12 +293,12 @@ void DetailsWindow::buildMenus() {
     connect(print, &QAction::triggered, this, &DetailsWindow::reportRequested);
     connect(back, &QAction::triggered, this, &DetailsWindow::goBack);
     connect(exit, &QAction::triggered, this, &DetailsWindow::close);
-    connect(online, &QAction::triggered, this, [this] { OpenHelpPage(m_platform); });
-    connect(visit, &QAction::triggered, this, [this] { OpenHomePage(m_platform); });
-    connect(update, &QAction::triggered, this, [this] { OpenDownloadPage(m_platform); });
+    connect(online, &QAction::triggered, this, [this] { OpenPage(m_platform, WebPage::Help); });
+    connect(visit, &QAction::triggered, this, [this] { OpenPage(m_platform, WebPage::Home); });
+    connect(update, &QAction::triggered, this, [this] { OpenPage(m_platform, WebPage::Download); });
     connect(about, &QAction::triggered, this, &DetailsWindow::aboutRequested);
-    connect(donate, &QAction::triggered, this, [this] { OpenDonatePage(m_platform); });
-    connect(makeMoney, &QAction::triggered, this, [this] { OpenFullBrandPage(m_platform); });
+    connect(donate, &QAction::triggered, this, [this] { OpenPage(m_platform, WebPage::Donate); });
+    connect(makeMoney, &QAction::triggered, this, [this] { OpenPage(m_platform, WebPage::FullBrand); });
 }
 
 void DetailsWindow::buildClientArea(const KuaReading& reading) {
@@ -320,7 +315,7 @@ void DetailsWindow::buildClientArea(const KuaReading& reading) {
                              .alignment = Qt::AlignHCenter | Qt::AlignTop});
     ShrinkToWidth(tagline);
     tagline->setAccessibleDescription(HomePageAddress());
-    connect(tagline, &LinkLabel::clicked, this, [this] { OpenHomePage(m_platform); });
+    connect(tagline, &LinkLabel::clicked, this, [this] { OpenPage(m_platform, WebPage::Home); });
 
     m_tabs = new QTabWidget(client);
     m_tabs->setObjectName(QStringLiteral("SSTab"));
@@ -339,19 +334,18 @@ void DetailsWindow::buildClientArea(const KuaReading& reading) {
     // The co-branding offer lies over the full-branding one: only it is seen and clicked.
     new OfferStrip(m_platform, {120, 6765, 6345, 855}, {120, 165, 5985, 615}, OfferStrip::Front::CoBrand, client);
 
-    auto addButton = [client](const QString& name, const QString& caption, int left, const QFont& font) {
-        auto* button = new QPushButton(caption, client);
-        button->setObjectName(name);
+    auto addButton = [client](const QString& caption, const char* name, int left, const QFont& font) {
+        QPushButton* button = MakeButton(caption, client, name);
         button->setFont(font);
         PlaceTwips(button, left, 6885, 1005, 345);
         return button;
     };
-    QPushButton* print = addButton(QStringLiteral("cmdPrint"), tr("&Save"), 6720, BoldFont());
-    QPushButton* exit = addButton(QStringLiteral("cmdExit"), tr("E&xit"), 7800, WindowFont());
-    QPushButton* back = addButton(QStringLiteral("cmdBack"), tr("&Back"), 8910, WindowFont());
-    connect(print, &QPushButton::clicked, this, &DetailsWindow::reportRequested);
-    connect(exit, &QPushButton::clicked, this, &DetailsWindow::close);
-    connect(back, &QPushButton::clicked, this, &DetailsWindow::goBack);
+    m_cmdPrint = addButton(tr("&Save"), "cmdPrint", 6720, BoldFont());
+    m_cmdExit = addButton(tr("E&xit"), "cmdExit", 7800, WindowFont());
+    m_cmdBack = addButton(tr("&Back"), "cmdBack", 8910, WindowFont());
+    connect(m_cmdPrint, &QPushButton::clicked, this, &DetailsWindow::reportRequested);
+    connect(m_cmdExit, &QPushButton::clicked, this, &DetailsWindow::close);
+    connect(m_cmdBack, &QPushButton::clicked, this, &DetailsWindow::goBack);
 }
 
 void DetailsWindow::buildElementsPage(QWidget* page, const KuaReading& reading) {
@@ -365,7 +359,7 @@ void DetailsWindow::buildElementsPage(QWidget* page, const KuaReading& reading) 
     QGroupBox* number = AddFrame(details, QStringLiteral("Frame3"), tr("Your Kua Number is: "), {240, 960, 3495, 1455},
                                  CaptionFont(), Black, LightBlue);
     AddLabel(
-        number, QStringLiteral("lblFengShuiKuaNo"), Text(reading.kuaNumber), {1550, 450, 405, 675},
+        number, QStringLiteral("lblFengShuiKuaNo"), ToQString(reading.kuaNumber), {1550, 450, 405, 675},
         {.font = Verdana(27.75, {.bold = true}), .alignment = Qt::AlignHCenter | Qt::AlignTop, .fit = Fit::ToText});
 
     const LabelStyle profileStyle{.font = Verdana(11.25, {.bold = true}),
@@ -374,7 +368,8 @@ void DetailsWindow::buildElementsPage(QWidget* page, const KuaReading& reading) 
                                   .fit = Fit::ToText};
     QGroupBox* colour =
         AddFrame(details, QStringLiteral("Frame6"), tr("Your Color Is:"), {3780, 960, 2775, 1455}, BoldFont());
-    AddLabel(colour, QStringLiteral("lblFengShuiColour"), Text(reading.colour), {240, 600, 1125, 270}, profileStyle);
+    AddLabel(colour, QStringLiteral("lblFengShuiColour"), ToQString(reading.colour), {240, 600, 1125, 270},
+             profileStyle);
     AddPicture(colour, QStringLiteral("imgColour"), {1560, 240, 1005, 1005}, ColourPictures, reading.colourPicture,
                tr("Colour %1"));
 
@@ -382,7 +377,8 @@ void DetailsWindow::buildElementsPage(QWidget* page, const KuaReading& reading) 
         AddFrame(details, QStringLiteral("Frame7"), tr("Your Trigram is: "), {6600, 960, 2775, 1455}, BoldFont());
     AddPicture(trigram, QStringLiteral("imgTrigram"), {1560, 240, 1005, 1005}, TrigramPictures, reading.trigramPicture,
                tr("Trigram %1"));
-    AddLabel(trigram, QStringLiteral("lblFengShuiTrigram"), Text(reading.trigram), {240, 600, 1125, 270}, profileStyle);
+    AddLabel(trigram, QStringLiteral("lblFengShuiTrigram"), ToQString(reading.trigram), {240, 600, 1125, 270},
+             profileStyle);
 
     // Written by the load handling.
     AddLabel(details, QStringLiteral("lblName"), tr("Name"), {240, 2160, 555, 195},
@@ -392,18 +388,18 @@ void DetailsWindow::buildElementsPage(QWidget* page, const KuaReading& reading) 
         AddFrame(details, QStringLiteral("Frame4"), tr("Your Element is: "), {240, 2400, 9135, 3135}, BoldFont());
     AddPicture(element, QStringLiteral("imgElement"), {120, 240, 1005, 1005}, ElementPictures, reading.elementPicture,
                tr("Element %1"));
-    AddLabel(element, QStringLiteral("lblFengShuiElement"), Text(reading.element), {1200, 240, 1695, 375},
+    AddLabel(element, QStringLiteral("lblFengShuiElement"), ToQString(reading.element), {1200, 240, 1695, 375},
              {.font = Verdana(12, {.bold = true}), .colour = Blue});
 
     // White on the white element frame; painting it would hide that frame's border where they meet.
     QFrame* group = AddPlainFrame(element, QStringLiteral("Frame2"), {6720, 120, 2295, 1095});
     AddLabel(group, QStringLiteral("Label15"), tr("Your are a"), {600, 120, 900, 195},
              {.colour = Blue, .fit = Fit::ToText});
-    AddLabel(group, QStringLiteral("lblFengShuiGroup"), Text(reading.group), {240, 360, 1800, 270}, profileStyle);
+    AddLabel(group, QStringLiteral("lblFengShuiGroup"), ToQString(reading.group), {240, 360, 1800, 270}, profileStyle);
     AddLabel(group, QStringLiteral("Label33"), tr("Group Person"), {480, 720, 1170, 195},
              {.colour = Blue, .fit = Fit::ToText});
 
-    AddLabel(element, QStringLiteral("lblElementDesc"), Text(reading.elementDescription), {120, 1320, 8895, 1755},
+    AddLabel(element, QStringLiteral("lblElementDesc"), ToQString(reading.elementDescription), {120, 1320, 8895, 1755},
              {.fit = Fit::GrowsDown});
 }
 
@@ -417,10 +413,11 @@ void DetailsWindow::buildDirectionsPage(QWidget* page, const KuaReading& reading
 
     QGroupBox* rows = AddFrame(page, QStringLiteral("fraStarUserSignDetails"), tr(" Feng Shui Directions"),
                                {120, 1440, 7035, 4635}, CaptionFont());
-    for (const DirectionRow& row : DirectionRows) {
+    for (std::size_t index = 0; index < DirectionRows.size(); ++index) {
+        const DirectionRow& row = DirectionRows.at(index);
         QLabel* caption = AddLabel(rows, QLatin1String(row.label), tr(row.caption), {150, row.labelTop, 4000, 195},
                                    {.colour = Blue, .fit = Fit::ToText});
-        auto* box = new QLineEdit(Text(reading.*row.field), rows);
+        auto* box = new QLineEdit(ToQString(reading.*row.field), rows);
         // Screen readers announce the box by its row's caption.
         caption->setBuddy(box);
         box->setObjectName(QLatin1String(row.box));
@@ -428,9 +425,11 @@ void DetailsWindow::buildDirectionsPage(QWidget* page, const KuaReading& reading
         box->setReadOnly(true);
         box->setCursorPosition(0);
         PlaceTwips(box, 4530, row.boxTop, 2415, 285);
+        m_directionBoxes.at(index) = box;
     }
 
     auto* map = new QFrame(page);
+    m_map = map;
     map->setObjectName(QStringLiteral("Picture1"));
     map->setFocusPolicy(Qt::TabFocus);
     map->setAccessibleName(tr("Good Direction Map"));
@@ -440,8 +439,7 @@ void DetailsWindow::buildDirectionsPage(QWidget* page, const KuaReading& reading
     for (int index = 0; index < DirectionMapCells; ++index) {
         const QPoint place = DirectionCellPlaces.at(static_cast<std::size_t>(index));
         const auto caption = DirectionMapCaptions.at(static_cast<std::size_t>(index));
-        QLabel* cell = AddLabel(map, QStringLiteral("lblDirection_%1").arg(index),
-                                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+        QLabel* cell = AddLabel(map, QStringLiteral("lblDirection_%1").arg(index), ToQString(caption),
                                 {place.x(), place.y(), 495, 495}, {.alignment = Qt::AlignHCenter | Qt::AlignTop});
         SetBackgroundColour(cell, ToColor(reading.directionMap.at(static_cast<std::size_t>(index))));
     }
@@ -464,25 +462,27 @@ void DetailsWindow::buildColoursPage(QWidget* page, const KuaReading& reading) {
     for (const ColourFrame& row : ColourFrames) {
         QGroupBox* frame =
             AddFrame(page, QLatin1String(row.frame), tr(row.caption), {120, row.top, 9495, 1095}, WindowFont(), Blue);
-        AddLabel(frame, QLatin1String(row.wearLabel), Text(reading.*row.wear), {240, row.wearTop, 660, 195},
+        AddLabel(frame, QLatin1String(row.wearLabel), ToQString(reading.*row.wear), {240, row.wearTop, 660, 195},
                  {.fit = Fit::ToText});
-        AddLabel(frame, QLatin1String(row.avoidLabel), Text(reading.*row.avoid), {240, row.avoidTop, 660, 195},
+        AddLabel(frame, QLatin1String(row.avoidLabel), ToQString(reading.*row.avoid), {240, row.avoidTop, 660, 195},
                  {.fit = Fit::ToText});
     }
 }
 
-void DetailsWindow::setTabOrder() {
+void DetailsWindow::arrangeTabOrder() {
+    const auto box = [this](std::string KuaReading::*field) -> QWidget* {
+        for (std::size_t index = 0; index < DirectionRows.size(); ++index) {
+            if (DirectionRows.at(index).field == field)
+                return m_directionBoxes.at(index);
+        }
+        return nullptr;
+    };
     // The tab row first, then the buttons, the map and the direction boxes; the map and the boxes
     // take the focus only while their page shows.
-    static constexpr std::array<const char*, 12> chain{
-        "cmdBack",       "cmdExit",    "Picture1",    "cmdPrint",         "txtSixKillings", "txtTotalLoss",
-        "txtFiveGhosts", "txtMishaps", "txtPersonal", "txtRelationships", "txtHealth",      "txtSuccess"};
-    QWidget* previous = m_tabs->tabBar();
-    for (const char* name : chain) {
-        QWidget* next = findChild<QWidget*>(QLatin1String(name));
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
+    SetFocusChain({m_tabs->tabBar(), m_cmdBack, m_cmdExit, m_map, m_cmdPrint, box(&KuaReading::sixKillings),
+                   box(&KuaReading::totalLoss), box(&KuaReading::fiveGhosts), box(&KuaReading::mishaps),
+                   box(&KuaReading::personal), box(&KuaReading::relationships), box(&KuaReading::health),
+                   box(&KuaReading::success)});
 }
 
 void DetailsWindow::goBack() {

@@ -2,6 +2,11 @@
 
 #include <QMainWindow>
 
+#include <array>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace velmora {
@@ -34,11 +39,16 @@ private:
     void buildElementsPage(QWidget* page, const KuaReading& reading);
     void buildDirectionsPage(QWidget* page, const KuaReading& reading);
     void buildColoursPage(QWidget* page, const KuaReading& reading);
-    void setTabOrder();
+    void arrangeTabOrder();
     void goBack();
 
     Platform& m_platform;
     QTabWidget* m_tabs = nullptr;
+    QPushButton* m_cmdPrint = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+    QPushButton* m_cmdBack = nullptr;
+    QFrame* m_map = nullptr;
+    std::array<QLineEdit*, 8> m_directionBoxes{}; // in the order of the rows, success first
     bool m_closingForBack = false;
     bool m_closeReported = false;
 };

@@ -5,9 +5,13 @@
 #include "ui/FriendReferral.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SupportMessages.h"
+#include "widgets/Colours.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowIcon.h"
+#include "widgets/Wording.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,10 +29,7 @@ namespace velmora {
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Navy(0, 0, 128);
-const QColor Yellow(255, 255, 0);
-const QColor VisitBlue(0, 0, 192);
+using namespace colours;
 
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, const QRect& twips) {
     auto* frame = new QGroupBox(caption, parent);
@@ -104,14 +105,13 @@ void ExitScreen::buildSupportArea() {
 
     m_check1 = new QCheckBox(VisitInvitation(), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    SetTextColour(m_check1, VisitBlue);
+    SetTextColour(m_check1, MediumBlue);
     m_check1->setCursor(Qt::PointingHandCursor);
     m_check1->setAccessibleDescription(HomePageAddress());
     PlaceTwips(m_check1, 30, 2040, 7185, 555);
     connect(m_check1, &QCheckBox::clicked, this, &ExitScreen::onCheck1Clicked);
 
-    m_cmdClose = new QPushButton(tr("E&xit"), this);
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_cmdClose = MakeButton(tr("E&xit"), this, "cmdClose");
     PlaceTwips(m_cmdClose, 6000, 2760, 1245, 375);
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -139,7 +139,7 @@ void ExitScreen::buildSoftwareFamilyFrame() {
     lblGoToHome->move(TwipsRect(75, 4250, 0, 0).topLeft());
     lblGoToHome->adjustSize();
     lblGoToHome->setAccessibleDescription(SoftwareFamilyPageAddress());
-    connect(lblGoToHome, &LinkLabel::clicked, this, [this] { OpenSoftwareFamilyPage(m_platform); });
+    connect(lblGoToHome, &LinkLabel::clicked, this, [this] { OpenPage(m_platform, WebPage::SoftwareFamily); });
 }
 
 void ExitScreen::buildReferralFrame() {
@@ -151,8 +151,7 @@ void ExitScreen::buildReferralFrame() {
     m_txtFriendName = AddTextBox(frame2, "txtFriendName", referral::FriendNamePlaceholder(), 85, 720, boxFont);
     m_txtFriendEmail = AddTextBox(frame2, "txtFriendEmail", referral::FriendEmailPlaceholder(), 3600, 720, boxFont);
 
-    m_cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), frame2);
-    m_cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    m_cmdSubmit = MakeButton(tr("Refer A Friend &Now"), frame2, "cmdSubmit");
     m_cmdSubmit->setFont(Verdana(8.25, {.bold = true}));
     PlaceTwips(m_cmdSubmit, 1920, 1080, 3375, 285);
     connect(m_cmdSubmit, &QPushButton::clicked, this, &ExitScreen::submit);
@@ -183,10 +182,8 @@ void ExitScreen::buildReferralFrame() {
 
 void ExitScreen::arrangeTabOrder() {
     // The picture box takes no focus here: there is nothing to do on it with the keyboard.
-    const QList<QWidget*> order = {m_cmdClose, m_check1,         m_txtName,       m_cmdSubmit,
-                                   m_txtEmail, m_txtFriendEmail, m_txtFriendName, m_txtMessage};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    SetFocusChain(
+        {m_cmdClose, m_check1, m_txtName, m_cmdSubmit, m_txtEmail, m_txtFriendEmail, m_txtFriendName, m_txtMessage});
     m_cmdClose->setFocus();
 }
 
@@ -200,7 +197,7 @@ void ExitScreen::onCheck1Clicked(bool checked) {
     if (!checked)
         return;
     m_check1->setChecked(false);
-    OpenHomePage(m_platform);
+    OpenPage(m_platform, WebPage::Home);
 }
 
 void ExitScreen::submit() {

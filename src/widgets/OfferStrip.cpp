@@ -1,8 +1,11 @@
 #include "widgets/OfferStrip.h"
 
 #include "platform/WebLinks.h"
+#include "widgets/Colours.h"
+#include "widgets/Fonts.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Twips.h"
+#include "widgets/Wording.h"
 
 namespace velmora {
 
@@ -13,8 +16,12 @@ OfferStrip::OfferStrip(Platform& platform, const QRect& frameTwips, const QRect&
     , m_fullBrand(makeOffer(FullBrandOffer(), FullBrandPageAddress(), "lblFullBrand", offerTwips)) {
     setObjectName(QStringLiteral("fraFullBrand"));
     PlaceTwips(this, frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
-    connect(m_coBrand, &LinkLabel::clicked, this, [&platform] { OpenCoBrandPage(platform); });
-    connect(m_fullBrand, &LinkLabel::clicked, this, [&platform] { OpenFullBrandPage(platform); });
+    connect(m_coBrand, &LinkLabel::clicked, this, [&platform] { OpenPage(platform, WebPage::CoBrand); });
+    connect(m_fullBrand, &LinkLabel::clicked, this, [&platform] { OpenPage(platform, WebPage::FullBrand); });
+    bringForward(front);
+}
+
+void OfferStrip::bringForward(Front front) {
     (front == Front::CoBrand ? m_coBrand : m_fullBrand)->raise();
 }
 
@@ -23,7 +30,7 @@ LinkLabel* OfferStrip::makeOffer(const QString& text, const QString& address, co
     offer->setObjectName(QLatin1String(name));
     offer->setAccessibleDescription(address);
     offer->setFont(Verdana(8.25, {.bold = true, .underline = true}));
-    SetTextColour(offer, QColor(0, 0, 255));
+    SetTextColour(offer, colours::Blue);
     offer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     offer->setWordWrap(true);
     // Opaque, so the offer in front hides the one behind it.

@@ -17,11 +17,11 @@ class OfferStrip : public QGroupBox {
 public:
     enum class Front { CoBrand, FullBrand };
 
-    // Rectangles in twips: the frame within the window, the offers within the frame.
+    // Rectangles in twips: the frame within the window, the offers within the frame. The offer
+    // named by front is laid out in front.
     OfferStrip(Platform& platform, const QRect& frameTwips, const QRect& offerTwips, Front front, QWidget* parent);
 
-    LinkLabel* coBrandOffer() const { return m_coBrand; }
-    LinkLabel* fullBrandOffer() const { return m_fullBrand; }
+    void bringForward(Front front);
 
 private:
     LinkLabel* makeOffer(const QString& text, const QString& address, const char* name, const QRect& twips);

@@ -2,24 +2,10 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
 namespace velmora {
-
-namespace {
-
-QFont MakeFont(const QString& family, qreal points, FontStyle style) {
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(style.bold);
-    font.setUnderline(style.underline);
-    return font;
-}
-
-} // namespace
 
 QRect TwipsRect(int left, int top, int width, int height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
@@ -56,29 +42,6 @@ void CentreOnScreen(QWidget* window) {
     QRect frame(QPoint(), window->size());
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
-}
-
-QFont Verdana(qreal points, FontStyle style) {
-    return MakeFont(QStringLiteral("Verdana"), points, style);
-}
-
-QFont MsSansSerif(qreal points, FontStyle style) {
-    return MakeFont(QStringLiteral("MS Sans Serif"), points, style);
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
-void SetBackgroundColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 } // namespace velmora

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QRect>
 #include <QSize>
 
@@ -35,18 +33,5 @@ void PlaceTwipsFitToText(QLabel* label, int left, int top, int width, int height
 
 // Moves a window to the centre of its screen's available area.
 void CentreOnScreen(QWidget* window);
-
-struct FontStyle {
-    bool bold = false;
-    bool underline = false;
-};
-
-// Fonts by family and point size; a missing family falls back to the system's sans font.
-QFont Verdana(qreal points, FontStyle style = {});
-QFont MsSansSerif(qreal points, FontStyle style = {});
-
-// Sets a widget's text colour; with a background colour the widget also paints it.
-void SetTextColour(QWidget* widget, const QColor& colour);
-void SetBackgroundColour(QWidget* widget, const QColor& colour);
 
 } // namespace velmora
