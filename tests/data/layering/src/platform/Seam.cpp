@@ -1,0 +1,3 @@
+#include "platform/Seam.h"
+
+#include "widgets/Twips.h"

@@ -1,0 +1,4 @@
+#include "reckoning/Rule.h"
+
+#include <QString>
+#include <string>

@@ -1,0 +1,4 @@
+#include "report/ReportWindow.h"
+
+#include "platform/Platform.h"
+#include "ui/AboutWindow.h"

@@ -1,0 +1,4 @@
+#include "ui/Window.h"
+
+#include "app/MainWindow.h"
+#include "report/ReportWindow.h"
