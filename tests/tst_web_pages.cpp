@@ -1,0 +1,77 @@
+#include "platform/Branding.h"
+#include "platform/WebLinks.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <iterator>
+
+using namespace velmora;
+
+Q_DECLARE_METATYPE(velmora::WebPage)
+
+namespace {
+
+struct PinnedAddress {
+    const char* row;
+    WebPage page;
+    QString (*named)();
+    const char* address;
+};
+
+// Every address exactly as a user's browser receives it, in a build with the default hosts.
+// clang-format off
+const PinnedAddress Pinned[] = {
+    {"home",            WebPage::Home,           &HomePageAddress,           "http://www.velmora.example"},
+    {"help",            WebPage::Help,           &HelpPageAddress,           "http://www.velmora.example/velmora/velmora-help.html"},
+    {"download",        WebPage::Download,       &DownloadPageAddress,       "http://www.velmora.example/velmora/download-velmora.html"},
+    {"donate",          WebPage::Donate,         &DonatePageAddress,         "http://help.velmora.example/donate.html"},
+    {"co-branding",     WebPage::CoBrand,        &CoBrandPageAddress,        "http://help.velmora.example/co-brand.html"},
+    {"full branding",   WebPage::FullBrand,      &FullBrandPageAddress,      "http://help.velmora.example/fully-branded.html"},
+    {"software family", WebPage::SoftwareFamily, &SoftwareFamilyPageAddress, "http://www.velmora.example/orvessa"},
+    {"product",         WebPage::Product,        &ProductPageAddress,        "http://www.velmora.example/velmora/"},
+    {"refer a friend",  WebPage::Referral,       &ReferralPageAddress,       "http://www.velmora.example/orvessa-refer-a-friend.php"},
+};
+// clang-format on
+
+bool DefaultHosts() {
+    return std::strcmp(branding::MainSiteHost, "www.velmora.example") == 0 &&
+           std::strcmp(branding::HelpSiteHost, "help.velmora.example") == 0;
+}
+
+} // namespace
+
+class TestWebPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPageIsPinned();
+    void pageAddresses_data();
+    void pageAddresses();
+};
+
+void TestWebPages::everyPageIsPinned() {
+    QCOMPARE(std::size(Pinned), WebPageAddresses.size());
+}
+
+void TestWebPages::pageAddresses_data() {
+    QTest::addColumn<WebPage>("page");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("address");
+    for (const PinnedAddress& pinned : Pinned)
+        QTest::newRow(pinned.row) << pinned.page << pinned.named() << QString::fromLatin1(pinned.address);
+}
+
+void TestWebPages::pageAddresses() {
+    QFETCH(WebPage, page);
+    QFETCH(QString, named);
+    QFETCH(QString, address);
+
+    if (!DefaultHosts())
+        QSKIP("This build names other hosts.");
+    QCOMPARE(PageAddress(page), address);
+    QCOMPARE(named, address);
+}
+
+QTEST_GUILESS_MAIN(TestWebPages)
+#include "tst_web_pages.moc"
