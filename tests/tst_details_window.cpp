@@ -161,36 +161,13 @@ void TestDetailsWindow::showsTheReading_data() {
     QTest::addColumn<QString>("trigram");
     QTest::addColumn<int>("successCell");
 
-    QTest::newRow("man, Kua 2") << "John Smith" << true << "1980"
-                                << "2"
-                                << "Mr. John Smith"
-                                << "Earth"
-                                << "Black"
-                                << "Kun" << 2;
-    QTest::newRow("woman, Kua 6") << "Jane Doe" << false << "1991"
-                                  << "6"
-                                  << "Ms. Jane Doe"
-                                  << "Metal"
-                                  << "Gray"
-                                  << "Chien" << 3;
-    QTest::newRow("woman, Kua 5") << "Ann Lee" << false << "1972"
-                                  << "5"
-                                  << "Ms. Ann Lee"
-                                  << "Earth"
-                                  << "Orange"
-                                  << "Kun" << 2;
-    QTest::newRow("man, Kua 1") << "Bob Ray" << true << "1972"
-                                << "1"
-                                << "Mr. Bob Ray"
-                                << "Water"
-                                << "Off White"
-                                << "Kan" << 7;
-    QTest::newRow("woman, Kua 4") << "Eve" << false << "1980"
-                                  << "4"
-                                  << "Ms. Eve"
-                                  << "Wood"
-                                  << "Blue"
-                                  << "Sun" << 1;
+    // clang-format off
+    QTest::newRow("man, Kua 2")   << "John Smith" << true  << "1980" << "2" << "Mr. John Smith" << "Earth" << "Black"     << "Kun"   << 2;
+    QTest::newRow("woman, Kua 6") << "Jane Doe"   << false << "1991" << "6" << "Ms. Jane Doe"   << "Metal" << "Gray"      << "Chien" << 3;
+    QTest::newRow("woman, Kua 5") << "Ann Lee"    << false << "1972" << "5" << "Ms. Ann Lee"    << "Earth" << "Orange"    << "Kun"   << 2;
+    QTest::newRow("man, Kua 1")   << "Bob Ray"    << true  << "1972" << "1" << "Mr. Bob Ray"    << "Water" << "Off White" << "Kan"   << 7;
+    QTest::newRow("woman, Kua 4") << "Eve"        << false << "1980" << "4" << "Ms. Eve"        << "Wood"  << "Blue"      << "Sun"   << 1;
+    // clang-format on
 }
 
 void TestDetailsWindow::showsTheReading() {

@@ -305,19 +305,11 @@ void MainWindowTest::proceedCapturesAndReckons_data() {
     QTest::addColumn<QString>("kuaYear");
     QTest::addColumn<QString>("kuaNumber");
 
-    QTest::newRow("woman, 15 January 1970") << "  Ann Lee  " << 1 << 15 << 1 << "1970"
-                                            << "Ann Lee"
-                                            << "Female"
-                                            << "1969"
-                                            << "2";
-    QTest::newRow("man, 1 March 1970") << "Tom" << 0 << 1 << 3 << "1970"
-                                       << "Tom"
-                                       << "Male"
-                                       << "1970"
-                                       << "3";
-    QTest::newRow("blanks only, 29 February 2048") << "   " << 0 << 29 << 2 << "2048" << QString() << "Male"
-                                                   << "2047"
-                                                   << "8";
+    // clang-format off
+    QTest::newRow("woman, 15 January 1970")        << "  Ann Lee  " << 1 << 15 << 1 << "1970" << "Ann Lee" << "Female" << "1969" << "2";
+    QTest::newRow("man, 1 March 1970")             << "Tom"         << 0 << 1  << 3 << "1970" << "Tom"     << "Male"   << "1970" << "3";
+    QTest::newRow("blanks only, 29 February 2048") << "   "         << 0 << 29 << 2 << "2048" << QString() << "Male"   << "2047" << "8";
+    // clang-format on
 }
 
 void MainWindowTest::proceedCapturesAndReckons() {
@@ -418,57 +410,17 @@ void MainWindowTest::setEntries_data() {
     QTest::addColumn<QString>("expectedYear");
 
     // Each row starts from 5 March 1980.
-    QTest::newRow("all known") << "December"
-                               << "31"
-                               << "2050"
-                               << "December"
-                               << "31"
-                               << "2050";
-    QTest::newRow("unknown month") << "Smarch"
-                                   << "12"
-                                   << "1999"
-                                   << "March"
-                                   << "12"
-                                   << "1999";
-    QTest::newRow("lower-case month") << "january"
-                                      << "12"
-                                      << "1999"
-                                      << "March"
-                                      << "12"
-                                      << "1999";
-    QTest::newRow("month with blanks") << " July "
-                                       << "12"
-                                       << "1999"
-                                       << "March"
-                                       << "12"
-                                       << "1999";
-    QTest::newRow("day with leading zero") << "July"
-                                           << "07"
-                                           << "1999"
-                                           << "July"
-                                           << "5"
-                                           << "1999";
-    QTest::newRow("day 32") << "July"
-                            << "32"
-                            << "1999"
-                            << "July"
-                            << "5"
-                            << "1999";
-    QTest::newRow("year before the list") << "July"
-                                          << "7"
-                                          << "1899"
-                                          << "July"
-                                          << "7"
-                                          << "1980";
-    QTest::newRow("year after the list") << "July"
-                                         << "7"
-                                         << "2051"
-                                         << "July"
-                                         << "7"
-                                         << "1980";
-    QTest::newRow("empty texts") << QString() << QString() << QString() << "March"
-                                 << "5"
-                                 << "1980";
+    // clang-format off
+    QTest::newRow("all known")             << "December" << "31"      << "2050"    << "December" << "31" << "2050";
+    QTest::newRow("unknown month")         << "Smarch"   << "12"      << "1999"    << "March"    << "12" << "1999";
+    QTest::newRow("lower-case month")      << "january"  << "12"      << "1999"    << "March"    << "12" << "1999";
+    QTest::newRow("month with blanks")     << " July "   << "12"      << "1999"    << "March"    << "12" << "1999";
+    QTest::newRow("day with leading zero") << "July"     << "07"      << "1999"    << "July"     << "5"  << "1999";
+    QTest::newRow("day 32")                << "July"     << "32"      << "1999"    << "July"     << "5"  << "1999";
+    QTest::newRow("year before the list")  << "July"     << "7"       << "1899"    << "July"     << "7"  << "1980";
+    QTest::newRow("year after the list")   << "July"     << "7"       << "2051"    << "July"     << "7"  << "1980";
+    QTest::newRow("empty texts")           << QString()  << QString() << QString() << "March"    << "5"  << "1980";
+    // clang-format on
 }
 
 void MainWindowTest::setEntries() {

@@ -254,21 +254,13 @@ void TestReadingFile::saveThenOpen_data() {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
-    QTest::newRow("January birth") << "Mary Smith" << false << "15"
-                                   << "January"
-                                   << "1970";
-    QTest::newRow("February birth") << "Tom" << true << "29"
-                                    << "February"
-                                    << "2000";
-    QTest::newRow("29 February 1900") << "Tom" << true << "29"
-                                      << "February"
-                                      << "1900";
-    QTest::newRow("accented name") << QStringLiteral("Renée Dupré") << false << "1"
-                                   << "March"
-                                   << "1985";
-    QTest::newRow("Chinese name") << QStringLiteral("李小龍") << true << "27"
-                                  << "November"
-                                  << "1940";
+    // clang-format off
+    QTest::newRow("January birth")    << "Mary Smith"                  << false << "15" << "January"  << "1970";
+    QTest::newRow("February birth")   << "Tom"                         << true  << "29" << "February" << "2000";
+    QTest::newRow("29 February 1900") << "Tom"                         << true  << "29" << "February" << "1900";
+    QTest::newRow("accented name")    << QStringLiteral("Renée Dupré") << false << "1"  << "March"    << "1985";
+    QTest::newRow("Chinese name")     << QStringLiteral("李小龍")      << true  << "27" << "November" << "1940";
+    // clang-format on
 }
 
 void TestReadingFile::saveThenOpen() {

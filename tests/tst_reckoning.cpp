@@ -93,48 +93,15 @@ void TestReckoning::yearRuleMovesOnlyJanuaryAndFebruary_data() {
     QTest::addColumn<QString>("kuaYear");
     QTest::addColumn<QString>("manKua");
     QTest::addColumn<QString>("womanKua");
-    QTest::newRow("15 February 1970") << "15"
-                                      << "February"
-                                      << "1970"
-                                      << "1969"
-                                      << "4"
-                                      << "2";
-    QTest::newRow("29 February 1972") << "29"
-                                      << "February"
-                                      << "1972"
-                                      << "1971"
-                                      << "2"
-                                      << "4";
-    QTest::newRow("1 January 1970") << "1"
-                                    << "January"
-                                    << "1970"
-                                    << "1969"
-                                    << "4"
-                                    << "2";
-    QTest::newRow("31 January 2000") << "31"
-                                     << "January"
-                                     << "2000"
-                                     << "1999"
-                                     << "1"
-                                     << "5";
-    QTest::newRow("1 January 1900") << "1"
-                                    << "January"
-                                    << "1900"
-                                    << "1899"
-                                    << "1"
-                                    << "5";
-    QTest::newRow("1 March 1970") << "1"
-                                  << "March"
-                                  << "1970"
-                                  << "1970"
-                                  << "3"
-                                  << "3";
-    QTest::newRow("31 December 2050") << "31"
-                                      << "December"
-                                      << "2050"
-                                      << "2050"
-                                      << "5"
-                                      << "1";
+    // clang-format off
+    QTest::newRow("15 February 1970") << "15" << "February" << "1970" << "1969" << "4" << "2";
+    QTest::newRow("29 February 1972") << "29" << "February" << "1972" << "1971" << "2" << "4";
+    QTest::newRow("1 January 1970")   << "1"  << "January"  << "1970" << "1969" << "4" << "2";
+    QTest::newRow("31 January 2000")  << "31" << "January"  << "2000" << "1999" << "1" << "5";
+    QTest::newRow("1 January 1900")   << "1"  << "January"  << "1900" << "1899" << "1" << "5";
+    QTest::newRow("1 March 1970")     << "1"  << "March"    << "1970" << "1970" << "3" << "3";
+    QTest::newRow("31 December 2050") << "31" << "December" << "2050" << "2050" << "5" << "1";
+    // clang-format on
 }
 
 void TestReckoning::yearRuleMovesOnlyJanuaryAndFebruary() {
@@ -407,18 +374,12 @@ void TestReckoning::nameLine_data() {
     QTest::addColumn<QString>("sex");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("line");
-    QTest::newRow("man") << "Male"
-                         << "John Smith"
-                         << "Mr. John Smith";
-    QTest::newRow("woman") << "Female"
-                           << "Jane Smith"
-                           << "Ms. Jane Smith";
-    QTest::newRow("case differs") << "male"
-                                  << "Jo"
-                                  << "Ms. Jo";
-    QTest::newRow("empty name") << "Male"
-                                << ""
-                                << "Mr. ";
+    // clang-format off
+    QTest::newRow("man")          << "Male"   << "John Smith" << "Mr. John Smith";
+    QTest::newRow("woman")        << "Female" << "Jane Smith" << "Ms. Jane Smith";
+    QTest::newRow("case differs") << "male"   << "Jo"         << "Ms. Jo";
+    QTest::newRow("empty name")   << "Male"   << ""           << "Mr. ";
+    // clang-format on
 }
 
 void TestReckoning::nameLine() {

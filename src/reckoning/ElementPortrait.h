@@ -17,6 +17,7 @@ struct ElementPortraitRow {
 };
 
 // Water's second sentence has no full stop and Metal's ends with four blanks: kept as they are.
+// clang-format off
 inline constexpr std::array<ElementPortraitRow, 5> ElementPortraitTable{{
     {"Water",
      "You will flow like water. You have a flexible and adjusting nature. You may seem stable but in reality you are "
@@ -25,9 +26,8 @@ inline constexpr std::array<ElementPortraitRow, 5> ElementPortraitTable{{
      "Element Water is compatible with elements Tree and Metal.",
      "Element Water is not compatible with elements Fire and Soil"},
     {"Earth",
-     "You are grounded and have strong roots that spread throughout the soil. You are very loyal and dependable. At "
-     "the "
-     "same time you can be stubborn and stick to your decisions. You can be the best friend or the worst enemy.",
+     "You are grounded and have strong roots that spread throughout the soil. You are very loyal and dependable. "
+     "At the same time you can be stubborn and stick to your decisions. You can be the best friend or the worst enemy.",
      "Element Earth is compatible with elements Fire and Metal.",
      "Element Earth is not compatible with elements Wood and Water."},
     {"Metal",
@@ -46,6 +46,7 @@ inline constexpr std::array<ElementPortraitRow, 5> ElementPortraitTable{{
      "Element Fire is compatible with elements Wood and Soil.",
      "Element Fire is not compatible with elements Water and Metal."},
 }};
+// clang-format on
 
 // The portrait and its two sentences, joined by two CR LF pairs each; empty for an unknown element.
 std::optional<std::string> ElementText(std::string_view element);
