@@ -51,6 +51,8 @@ private slots:
     void checkDetails_data();
     void checkDetails();
     void captureTrimsAndKeepsTheTrueBirthDate();
+    void cleanNameRemovesOnlyWhatBreaksALine_data();
+    void cleanNameRemovesOnlyWhatBreaksALine();
     void nameLine_data();
     void nameLine();
 };
@@ -359,8 +361,14 @@ void TestReckoning::checkDetails() {
 }
 
 void TestReckoning::captureTrimsAndKeepsTheTrueBirthDate() {
+    // The tab goes with the other controls, then the blanks around the name.
     const KuaReading reading = CaptureReading({"  John Smith \t ", true, "15", "January", "1970"});
-    QCOMPARE(Q(reading.personName), QStringLiteral("John Smith \t")); // only blanks are trimmed
+    QCOMPARE(Q(reading.personName), QStringLiteral("John Smith"));
+    QCOMPARE(Q(CaptureReading({"\xC2\xA0"
+                               "Ann\r\n",
+                               true, "1", "May", "1970"})
+                   .personName),
+             QStringLiteral("\u00A0Ann")); // only the blank character is trimmed
     QCOMPARE(Q(reading.sex), QStringLiteral("Male"));
     QCOMPARE(Q(reading.birthYear), QStringLiteral("1970"));
     QVERIFY(reading.birthDate == (CalendarDate{1970, 1, 15}));
@@ -368,6 +376,42 @@ void TestReckoning::captureTrimsAndKeepsTheTrueBirthDate() {
     QCOMPARE(Q(CaptureReading({"A", false, "1", "March", "1970"}).sex), QStringLiteral("Female"));
     QVERIFY(!ParseBirthDate("29", "February", "1900").has_value());
     QVERIFY(ParseBirthDate("29", "February", "2000").has_value());
+}
+
+void TestReckoning::cleanNameRemovesOnlyWhatBreaksALine_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("clean");
+    // Letters of every script, marks, symbols, the right-to-left mark and emoji stay as they are.
+    const QByteArray letters = QStringLiteral("Zo\u00EB \u674E \u03A9mega \u05D3\u200F\u00A0\uFFFD\uFDCF\uFDF0 "
+                                              "\U0001F600\u2065\u206A\u2027\u202F")
+                                   .toUtf8();
+    QTest::newRow("clean name, byte for byte") << letters << letters;
+    QTest::newRow("CR, LF and tab") << QByteArray("Ann\r\n\r\nReport\tBy") << QByteArray("AnnReportBy");
+    QTest::newRow("other C0 controls and DEL") << QByteArray("A\x01\x1B[31mB\x7F", 9) << QByteArray("A[31mB");
+    QTest::newRow("C1 controls") << QStringLiteral("A\u0080B\u0085C\u009F").toUtf8() << QByteArray("ABC");
+    QTest::newRow("bidi embedding, override and isolate")
+        << QStringLiteral("a\u202A\u202B\u202C\u202D\u202Eb\u2066\u2067\u2068\u2069c").toUtf8() << QByteArray("abc");
+    QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c").toUtf8() << QByteArray("abc");
+    QTest::newRow("noncharacters in every plane")
+        << QStringLiteral("a\uFDD0\uFDEF\uFFFE\uFFFFb\U0001FFFE\U0001FFFF\U0010FFFEc\U0010FFFF").toUtf8()
+        << QByteArray("abc");
+    QTest::newRow("malformed UTF-8 is dropped") << QByteArray("\xC0\xAF"
+                                                              "A"
+                                                              "\xED\xA0\x80"
+                                                              "B"
+                                                              "\xF4\x90\x80\x80"
+                                                              "C"
+                                                              "\x80\xFF"
+                                                              "D"
+                                                              "\xE2\x82")
+                                                << QByteArray("ABCD");
+}
+
+void TestReckoning::cleanNameRemovesOnlyWhatBreaksALine() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, clean);
+    const std::string cleaned = CleanName(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    QCOMPARE(QByteArray::fromStdString(cleaned).toHex(' '), clean.toHex(' '));
 }
 
 void TestReckoning::nameLine_data() {
