@@ -73,6 +73,8 @@ Label* AddLabel(QWidget* parent, const QString& name, const QString& text, const
                 const LabelStyle& style) {
     auto* label = new Label(text, parent);
     label->setObjectName(name);
+    // The name and the reading are data: never read as markup, whatever they hold.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style.font);
     label->setAlignment(style.alignment);
     SetTextColour(label, style.colour);

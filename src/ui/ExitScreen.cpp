@@ -90,6 +90,7 @@ void ExitScreen::buildSupportArea() {
 
     auto* label1 = new QLabel(WindowCaption(), this);
     label1->setObjectName(QStringLiteral("Label1"));
+    label1->setTextFormat(Qt::PlainText);
     label1->setFont(MsSansSerif(18));
     label1->move(TwipsRect(1080, 240, 0, 0).topLeft());
     label1->adjustSize();
@@ -98,6 +99,7 @@ void ExitScreen::buildSupportArea() {
     m_platform.seedRandomFromTimer();
     m_label2 = new QLabel(SupportMessage(SupportMessageIndex(m_platform.nextRandom())), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setTextFormat(Qt::PlainText);
     m_label2->setFont(Verdana(9.75, {.bold = true}));
     m_label2->setWordWrap(true);
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -126,6 +128,7 @@ void ExitScreen::buildSoftwareFamilyFrame() {
                                  "ones you like."),
                               frame6);
     label3->setObjectName(QStringLiteral("Label3"));
+    label3->setTextFormat(Qt::PlainText);
     label3->setFont(Verdana(9));
     SetTextColour(label3, White);
     label3->setWordWrap(true);

@@ -17,6 +17,7 @@ QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name, const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     return label;
 }

@@ -15,7 +15,7 @@ namespace velmora {
 // but the about window's OK.
 QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name);
 
-// A named caption in the given font.
+// A named caption in the given font, shown as plain text.
 QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name, const QFont& font);
 
 // A named drop-down list to choose from, not to type in.
