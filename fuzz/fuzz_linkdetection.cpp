@@ -1,10 +1,14 @@
 // Link detection over any text: no crash, every link inside the text, links in order without
-// overlapping, and each one beginning with an address prefix.
+// overlapping, and each one a web address: it begins with http://, https:// or www., parses
+// strictly as http or https with a host, and a press opens exactly the text shown ("http://" in
+// front of a www. address), which the desktop opener then takes as it is.
 #include "FuzzInput.h"
 
+#include "platform/WebLinks.h"
 #include "report/LinkDetection.h"
 
 #include <QStringView>
+#include <QUrl>
 
 #include <array>
 #include <cstddef>
@@ -14,7 +18,7 @@ using namespace velmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = fuzz::TextFromBytes(data, size);
-    constexpr std::array<QStringView, 6> Prefixes{u"http:", u"https:", u"ftp:", u"file:", u"mailto:", u"www."};
+    constexpr std::array<QStringView, 2> Schemes{u"http://", u"https://"};
 
     qsizetype previousEnd = 0;
     for (const LinkRange& link : FindLinks(text)) {
@@ -24,12 +28,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Fail("links overlap or are out of order");
         previousEnd = link.start + link.length;
 
-        const QStringView address = QStringView(text).mid(link.start, link.length);
-        bool prefixed = false;
-        for (const QStringView prefix : Prefixes)
-            prefixed = prefixed || (address.size() > prefix.size() && address.startsWith(prefix, Qt::CaseInsensitive));
-        if (!prefixed)
-            fuzz::Fail("a link does not begin with an address prefix and more");
+        const QString shown = text.mid(link.start, link.length);
+        bool web = false;
+        for (const QStringView scheme : Schemes)
+            web = web || (shown.size() > scheme.size() && shown.startsWith(scheme, Qt::CaseInsensitive));
+        const bool www = shown.size() > 4 && shown.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+        if (!web && !www)
+            fuzz::Fail("a link is no http, https or www address");
+        if (link.target != (www ? QLatin1String("http://") + shown : shown))
+            fuzz::Fail("a link opens something other than the text it shows");
+
+        const QUrl url(link.target, QUrl::StrictMode);
+        const QString scheme = url.scheme();
+        if (!url.isValid() || url.host().isEmpty() ||
+            (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+            fuzz::Fail("a link is not a strictly valid web address");
+        if (WebAddressTarget(link.target) != link.target)
+            fuzz::Fail("the opener would not open a link's address as it is");
     }
     return 0;
 }

@@ -32,10 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         parts.append(QString());
     const ReferralEntries entries{parts[0], parts[1], parts[2], parts[3], parts[4]};
 
-    // What the browser launcher hands on, read the way the page reads it: the query split at "&"
-    // and "=", each value percent-decoded as UTF-8. (Qt's own decoding is no judge here: it keeps
-    // noncharacters such as U+3FFFF encoded.)
-    const QUrl url(ReferralAddress(entries), QUrl::TolerantMode);
+    // What the browser launcher hands on, by the road every address the program opens takes
+    // (WebAddressTarget, then a strict parse), read the way the page reads it: the query split at
+    // "&" and "=", each value percent-decoded as UTF-8. (Qt's own decoding is no judge here: it
+    // keeps noncharacters such as U+3FFFF encoded.)
+    const QString address = ReferralAddress(entries);
+    const QString target = WebAddressTarget(address);
+    if (target != address)
+        fuzz::Fail("the referral address would not open as it is");
+    const QUrl url(target, QUrl::StrictMode);
     if (!url.isValid() || url.adjusted(QUrl::RemoveQuery).toString() != ReferralPageAddress())
         fuzz::Fail("the address does not lead to the referral page");
     using Item = QPair<QString, QString>;

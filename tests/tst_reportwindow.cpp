@@ -85,7 +85,7 @@ void TestReportWindow::linkOpensOnThePressWithItsOwnText() {
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, PointOver(box, QStringLiteral("www.example.com")));
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, PointOver(box, QStringLiteral("Kua Number")));
     QTest::mouseClick(box.viewport(), Qt::RightButton, {}, credit);
-    QCOMPARE(platform.openedUrls, QStringList({HomePageAddress(), QStringLiteral("www.example.com")}));
+    QCOMPARE(platform.openedUrls, QStringList({HomePageAddress(), QStringLiteral("http://www.example.com")}));
 }
 
 void TestReportWindow::longLinkOpensWhole() {

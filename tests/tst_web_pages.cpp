@@ -67,6 +67,8 @@ void TestWebPages::pageAddresses() {
     QFETCH(QString, named);
     QFETCH(QString, address);
 
+    // Whatever the hosts, every page passes the opener's strict rule as it is.
+    QCOMPARE(WebAddressTarget(PageAddress(page)), PageAddress(page));
     if (!DefaultHosts())
         QSKIP("This build names other hosts.");
     QCOMPARE(PageAddress(page), address);

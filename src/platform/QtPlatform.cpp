@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/WebLinks.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -48,6 +50,8 @@ MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, Mess
                                       const QString& title) {
     QMessageBox box(ToQtIcon(icon), title, DisplayText(text),
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    // Messages may carry a file name, which is never markup.
+    box.setTextFormat(Qt::PlainText);
     const int result = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
@@ -55,8 +59,10 @@ MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, Mess
 }
 
 void QtPlatform::openUrl(const QString& address) {
-    // An address shown as "www.example.com" has no scheme; the browser still expects it to open as a web page.
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    // Web pages only, exactly as shown; a "www." address opens as http.
+    const QString target = WebAddressTarget(address);
+    if (!target.isEmpty())
+        QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
 }
 
 QString QtPlatform::askSaveFileName(QWidget* parent, const FileDialogRequest& request) {

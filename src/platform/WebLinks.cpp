@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <QUrl>
+
 #include <cstddef>
 
 namespace velmora {
@@ -30,6 +32,20 @@ QString PageAddress(WebPage page) {
 
 void OpenPage(Platform& platform, WebPage page) {
     platform.openUrl(PageAddress(page));
+}
+
+QString WebAddressTarget(const QString& shown) {
+    QString address = shown;
+    if (shown.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        address = QLatin1String("http://") + shown;
+    else if (!shown.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+             !shown.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return {};
+    // Strict: an address Qt would have to repair is not the address the user saw.
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    return address;
 }
 
 } // namespace velmora

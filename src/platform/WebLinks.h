@@ -40,6 +40,11 @@ QString PageAddress(WebPage page);
 // Opens the page in the user's browser; a page that cannot be opened is not reported.
 void OpenPage(Platform& platform, WebPage page);
 
+// What a web address shown as text opens: an http:// or https:// address as shown, a "www." address
+// with "http://" in front. Empty for every other scheme, for an address without a host and for one
+// that does not parse strictly: such a text is no link and opens nothing.
+QString WebAddressTarget(const QString& shown);
+
 inline QString HomePageAddress() {
     return PageAddress(WebPage::Home);
 }

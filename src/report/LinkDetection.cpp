@@ -1,14 +1,17 @@
 #include "report/LinkDetection.h"
 
+#include "platform/WebLinks.h"
+
 #include <QStringView>
 
 #include <array>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-constexpr std::array<QStringView, 6> Prefixes{u"http:", u"https:", u"ftp:", u"file:", u"mailto:", u"www."};
+constexpr std::array<QStringView, 3> Prefixes{u"http://", u"https://", u"www."};
 
 bool EndsAddress(QChar character) {
     return character.isSpace() || character.category() == QChar::Other_Control || character == u'<' ||
@@ -56,7 +59,10 @@ QList<LinkRange> FindLinks(const QString& text) {
                !(text.at(end - 1) == u')' && QStringView(text).mid(index, end - index).contains(u'(')))
             --end;
         if (end > index + prefix) {
-            links.append({index, end - index});
+            // An address that is no valid web address is no link at all, and no part of it is one.
+            QString target = WebAddressTarget(text.mid(index, end - index));
+            if (!target.isEmpty())
+                links.append({index, end - index, std::move(target)});
             index = end;
         } else {
             index += prefix;

@@ -139,7 +139,7 @@ void RenderReport(QTextDocument& document, const QList<ReportRun>& runs) {
         range.setPosition(static_cast<int>(link.start + link.length), QTextCursor::KeepAnchor);
         QTextCharFormat anchor;
         anchor.setAnchor(true);
-        anchor.setAnchorHref(text.mid(link.start, link.length));
+        anchor.setAnchorHref(link.target);
         anchor.setFontUnderline(true);
         anchor.setForeground(colours::Blue);
         range.mergeCharFormat(anchor);

@@ -37,7 +37,7 @@ QList<ReportRun> ComposeReport(const KuaReading& reading, const QLocale& locale 
 QString ReportText(const QList<ReportRun>& runs);
 
 // Writes the runs into an empty document: one line break for each CR LF, the runs' bold and colour,
-// and every web address in the text made a link to itself.
+// and every web address in the text made a link to the address it shows.
 void RenderReport(QTextDocument& document, const QList<ReportRun>& runs);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "report/UrlDetection.h"
 
 #include "platform/Platform.h"
+#include "platform/WebLinks.h"
 
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -34,9 +35,10 @@ bool UrlDetection::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == m_richText.viewport()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
-            const QString address = m_richText.anchorAt(mouse->position().toPoint());
-            if (!address.isEmpty())
-                m_platform.openUrl(address);
+            // Whatever the box holds, only a web address reaches the browser.
+            const QString target = WebAddressTarget(m_richText.anchorAt(mouse->position().toPoint()));
+            if (!target.isEmpty())
+                m_platform.openUrl(target);
         }
     }
     return false;

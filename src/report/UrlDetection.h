@@ -9,7 +9,8 @@ namespace velmora {
 class Platform;
 
 // Makes the web addresses of a rich-text box open on the left button press over them, with the
-// address's own text, before the box handles the press as usual.
+// address's own text (a "www." address as http), before the box handles the press as usual. Only
+// http and https addresses are ever handed on.
 class UrlDetection : public QObject {
     Q_OBJECT
 
