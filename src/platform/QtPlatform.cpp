@@ -3,9 +3,12 @@
 #include "platform/WebLinks.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinter>
@@ -13,10 +16,18 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QThread>
 #include <QUrl>
 
 #include <chrono>
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace velmora {
 
@@ -39,6 +50,51 @@ QString DisplayText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+constexpr int StaleLockMilliseconds = 2000;
+
+// The folder for the lock when the runtime folder is unusable: one of this user's own in the
+// temporary folder, made private. Empty when another user owns it or it is no folder.
+QString PrivateFallbackFolder() {
+#ifdef Q_OS_UNIX
+    const QString folder = QDir::tempPath() + QLatin1String("/velmora-") + QString::number(::geteuid());
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return {};
+    if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return {};
+    return folder;
+#else
+    // The temporary folder is the user's own here.
+    const QString folder = QDir::tempPath() + QLatin1String("/Velmora");
+    return QDir().mkpath(folder) ? folder : QString();
+#endif
+}
+
+// A link or an empty folder at the lock's place is nobody's lock: it goes, so the lock can be made.
+void ClearObstacle(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        QFile::remove(path);
+    else if (info.isDir())
+        QDir().rmdir(path);
+}
+
+// A copy that runs and holds the lock: an owner on record whose process is alive. (The lock takes
+// over a lock whose owner is gone by itself, unless it may not remove the file.)
+bool HasLiveHolder(const QLockFile& lock) {
+    qint64 pid = 0;
+    if (!lock.getLockInfo(&pid, nullptr, nullptr))
+        return false;
+#ifdef Q_OS_UNIX
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#else
+    return true;
+#endif
 }
 
 } // namespace
@@ -126,13 +182,36 @@ bool QtPlatform::claimSingleInstance() {
         return true;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        folder = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(folder + QLatin1String("/velmora.lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
-    m_instanceLock = std::move(lock);
-    return true;
+        folder = PrivateFallbackFolder();
+    // Nowhere to keep a lock that only this user controls: starting matters more than the rule.
+    if (folder.isEmpty())
+        return true;
+
+    const QString path = folder + QLatin1String("/velmora.lock");
+    ClearObstacle(path);
+    auto lock = std::make_unique<QLockFile>(path);
+    // Positive, so a lock whose owner is gone or unreadable is taken over; a live owner keeps it
+    // however old it is, since the lock's own file lock and process check protect it.
+    lock->setStaleLockTime(StaleLockMilliseconds);
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError && QFileInfo(path).isFile()) {
+        // No owner on record: left by a copy that died, or being written by a copy that starts this
+        // very moment, which is on record long before the lock counts as stale.
+        const QDeadlineTimer staleBy(StaleLockMilliseconds + 500);
+        while (!HasLiveHolder(*lock) && !staleBy.hasExpired() && !lock->tryLock(0))
+            QThread::msleep(50);
+        if (!lock->isLocked() && !HasLiveHolder(*lock)) {
+            // Still in the way and nobody's: a file the lock may not open but this user may remove.
+            QFile::remove(path);
+            lock->tryLock(0);
+        }
+    }
+    if (lock->isLocked()) {
+        m_instanceLock = std::move(lock);
+        return true;
+    }
+    // Refused only for a copy that runs; whatever else is in the way (a folder that holds files,
+    // a folder this user may not write) never keeps the program from starting.
+    return !HasLiveHolder(*lock);
 }
 
 QDate QtPlatform::today() {
