@@ -1,5 +1,6 @@
 #include "RecordingPlatform.h"
 
+#include "platform/FileChoice.h"
 #include "reckoning/Reckoning.h"
 #include "report/ReadingFile.h"
 #include "report/ReadingFileCommands.h"
@@ -13,8 +14,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <grp.h>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,27 +70,29 @@ std::map<int, char32_t> OracleCodePage(const QString& charmapPath) {
     return table;
 }
 
-// What SaveReadingFile reported when run in a child process whose files may grow to at most
-// limitBytes: "saved", "silent", or the message's text.
-QString SaveUnderFileSizeLimit(const QString& path, const KuaReading& reading, rlim_t limitBytes) {
+// How a child process runs its work.
+struct ChildLimits {
+    bool unprivileged = false;            // as the unprivileged user "nobody" when the tests run as root
+    rlim_t fileSizeLimit = RLIM_INFINITY; // over it a write fails with EFBIG
+};
+
+// Runs work in a child process and gives back what it returned, or "<child failed>". Permission
+// bits do not stop root, so "may not write" is only real for a user without privileges.
+QString InChild(const ChildLimits& limits, const std::function<QString()>& work) {
     int channel[2];
     if (pipe(channel) != 0)
         return QStringLiteral("<no pipe>");
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        // Over the limit a write then fails with EFBIG instead of killing the process.
+        constexpr uid_t Nobody = 65534;
+        if (limits.unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0 || geteuid() != Nobody))
+            _exit(2);
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{limitBytes, limitBytes};
+        const rlimit limit{limits.fileSizeLimit, limits.fileSizeLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
-        RecordingPlatform platform;
-        platform.nextFileNames.push_back(path);
-        const bool saved = SaveReadingFile(platform, reading, nullptr);
-        QByteArray outcome = saved ? QByteArray("saved") : QByteArray("silent");
-        if (!platform.messages.isEmpty()) {
-            const auto& message = platform.messages.constFirst();
-            outcome = (message.icon == MessageIcon::Stop ? "stop: " : "other: ") + message.text.toUtf8();
-        }
+        const QByteArray outcome = work().toUtf8();
         const ssize_t written = write(channel[1], outcome.constData(), static_cast<size_t>(outcome.size()));
         _exit(written == outcome.size() ? 0 : 1);
     }
@@ -102,6 +108,11 @@ QString SaveUnderFileSizeLimit(const QString& path, const KuaReading& reading, r
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("<child failed>");
     return QString::fromUtf8(outcome);
+}
+
+// A folder that the unprivileged user may use like its owner.
+bool OpenToEveryone(const QString& path) {
+    return chmod(QFile::encodeName(path).constData(), 0777) == 0;
 }
 
 } // namespace
@@ -124,8 +135,12 @@ private slots:
     void openPathRules_data();
     void openPathRules();
     void cancelledDialogsEndSilently();
+    void dialogRulesJudgeWhatThisUserMayWrite_data();
+    void dialogRulesJudgeWhatThisUserMayWrite();
     void failedSaveLeavesTheFileAndSaysWhy_data();
     void failedSaveLeavesTheFileAndSaysWhy();
+    void writeFailuresInPlainWords_data();
+    void writeFailuresInPlainWords();
 };
 
 void TestReadingFile::byteVectors_data() {
@@ -340,42 +355,143 @@ void TestReadingFile::cancelledDialogsEndSilently() {
     QCOMPARE(platform.events, QStringList({"save-dialog", "open-dialog"}));
 }
 
+void TestReadingFile::dialogRulesJudgeWhatThisUserMayWrite_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("name");    // inside the prepared folder; an absolute path as it is
+    QTest::addColumn<QString>("refusal"); // {folder} stands for the prepared folder
+    QTest::newRow("save: new file") << true << "new.kua" << QString();
+    QTest::newRow("save: file this user may write") << true << "open.kua" << QString();
+    QTest::newRow("save: missing folder") << true << "missing/new.kua"
+                                          << "the folder {folder}/missing does not exist.";
+    QTest::newRow("save: write-protected folder") << true << "locked/new.kua"
+                                                  << "you may not save in the folder {folder}/locked.";
+    QTest::newRow("save: read-only file") << true << "read-only.kua"
+                                          << "the file read-only.kua is read-only.";
+    QTest::newRow("save: file of another user") << true << "others.kua"
+                                                << "the file others.kua is read-only.";
+    QTest::newRow("save: pipe") << true << "pipe.kua"
+                                << "the name pipe.kua is taken by something that is not a file.";
+    QTest::newRow("save: link to a pipe") << true << "pipe-link.kua"
+                                          << "the name pipe-link.kua is taken by something that is not a file.";
+    QTest::newRow("save: link to nothing") << true << "dangling.kua"
+                                           << "the name dangling.kua is taken by something that is not a file.";
+    QTest::newRow("save: device") << true << "/dev/null"
+                                  << "the name null is taken by something that is not a file.";
+    QTest::newRow("open: file this user may write") << false << "open.kua" << QString();
+    QTest::newRow("open: read-only file") << false << "read-only.kua"
+                                          << "the file read-only.kua is read-only.";
+    QTest::newRow("open: file of another user") << false << "others.kua"
+                                                << "the file others.kua is read-only.";
+}
+
+void TestReadingFile::dialogRulesJudgeWhatThisUserMayWrite() {
+    QFETCH(bool, save);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    QTemporaryDir temporary;
+    const QString folder = temporary.path();
+    const auto at = [&folder](const char* file) -> QString { return folder + QLatin1Char('/') + QLatin1String(file); };
+    QVERIFY(OpenToEveryone(folder));
+    QVERIFY(QDir().mkdir(at("locked")));
+    QVERIFY(chmod(QFile::encodeName(at("locked")).constData(), 0555) == 0);
+    for (const char* file : {"open.kua", "read-only.kua", "others.kua"})
+        QVERIFY(WriteAll(at(file), "x"));
+    QVERIFY(chmod(QFile::encodeName(at("open.kua")).constData(), 0666) == 0);
+    QVERIFY(chmod(QFile::encodeName(at("read-only.kua")).constData(), 0444) == 0);
+    // Writable by its owner only: the owner bit alone would let anybody through.
+    QVERIFY(chmod(QFile::encodeName(at("others.kua")).constData(), geteuid() == 0 ? 0644 : 0400) == 0);
+    QCOMPARE(mkfifo(QFile::encodeName(at("pipe.kua")).constData(), 0666), 0);
+    QVERIFY(QFile::link(at("pipe.kua"), at("pipe-link.kua")));
+    QVERIFY(QFile::link(at("nowhere/nothing.kua"), at("dangling.kua")));
+
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : folder + QLatin1Char('/') + name;
+    const QString judged =
+        InChild({.unprivileged = true}, [&] { return save ? SaveChoiceRefusal(path) : OpenChoiceRefusal(path); });
+    QCOMPARE(judged, QString(refusal).replace(QLatin1String("{folder}"), QDir::toNativeSeparators(folder)));
+}
+
 void TestReadingFile::failedSaveLeavesTheFileAndSaysWhy_data() {
-    QTest::addColumn<QString>("failure");
-    QTest::newRow("disk refuses the bytes (file size limit)") << "limit";
-    QTest::newRow("folder does not exist") << "folder";
-    QTest::newRow("file is read-only") << "read-only";
+    QTest::addColumn<QString>("target");    // file name in the folder
+    QTest::addColumn<bool>("unprivileged"); // saved by a user without privileges
+    QTest::addColumn<int>("sizeLimit");     // bytes a file may grow to; 0 for none
+    QTest::addColumn<QString>("cause");     // {folder} stands for the folder
+    QTest::addColumn<bool>("dialogRefuses");
+    QTest::newRow("disk refuses the bytes (file size limit)")
+        << "reading.kua" << false << 16 << "the file would be larger than this disk allows." << false;
+    QTest::newRow("folder does not exist")
+        << "missing/reading.kua" << false << 0 << "the folder {folder}/missing does not exist." << true;
+    QTest::newRow("file is read-only for this user")
+        << "reading.kua" << true << 0 << "the file reading.kua is read-only." << true;
+    QTest::newRow("target is a pipe") << "pipe.kua" << false << 0
+                                      << "the name pipe.kua is taken by something that is not a file." << true;
 }
 
 void TestReadingFile::failedSaveLeavesTheFileAndSaysWhy() {
-    QFETCH(QString, failure);
-    QTemporaryDir folder;
-    const QString existing = folder.filePath(QStringLiteral("reading.kua"));
+    QFETCH(QString, target);
+    QFETCH(bool, unprivileged);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, cause);
+    QFETCH(bool, dialogRefuses);
+    QTemporaryDir temporary;
+    const QString folder = temporary.path();
+    QVERIFY(OpenToEveryone(folder));
+    const QString existing = folder + QLatin1String("/reading.kua");
     const QByteArray before = FormatReadingFile({"Earlier Person", "Male", "May", "7", "1984"});
     QVERIFY(WriteAll(existing, before));
+    // Its owner may write it; the bits say nothing about what another user may.
+    QVERIFY(chmod(QFile::encodeName(existing).constData(), geteuid() == 0 ? 0644 : 0444) == 0);
+    const QString pipe = folder + QLatin1String("/pipe.kua");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
     const KuaReading reading = ReadingFor(QStringLiteral("Someone Else Entirely"), false, "2", "June", "1990");
 
-    QString outcome;
-    if (failure == QLatin1String("limit")) {
-        outcome = SaveUnderFileSizeLimit(existing, reading, 16);
-    } else {
-        RecordingPlatform platform;
-        if (failure == QLatin1String("folder")) {
-            platform.nextFileNames = {folder.filePath(QStringLiteral("missing/reading.kua"))};
-        } else {
-            QVERIFY(QFile::setPermissions(existing, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-            platform.nextFileNames = {existing};
+    // Once through the dialog as the user meets it, once past a dialog that lets everything through,
+    // as when the disk changes after the choice.
+    const ChildLimits limits{unprivileged, sizeLimit > 0 ? rlim_t(sizeLimit) : RLIM_INFINITY};
+    const QString outcome = InChild(limits, [&] {
+        QStringList said;
+        for (const bool rules : {true, false}) {
+            RecordingPlatform platform;
+            platform.dialogsApplyRules = rules;
+            platform.nextFileNames = {folder + QLatin1Char('/') + target};
+            if (SaveReadingFile(platform, reading, nullptr))
+                said << QStringLiteral("saved");
+            for (const QString& event : std::as_const(platform.events)) {
+                if (event.startsWith(QLatin1String("dialog-refused: ")) || event.startsWith(QLatin1String("message: ")))
+                    said << event;
+            }
+            for (const auto& message : std::as_const(platform.messages))
+                said << QLatin1String(message.icon == MessageIcon::Stop ? "stop" : "other");
         }
-        QVERIFY(!SaveReadingFile(platform, reading, nullptr));
-        QCOMPARE(platform.messages.size(), 1);
-        outcome = QLatin1String(platform.messages.at(0).icon == MessageIcon::Stop ? "stop: " : "other: ") +
-                  platform.messages.at(0).text;
-    }
+        return said.join(QLatin1Char('\n'));
+    });
 
-    const QString said = QStringLiteral("stop: Your reading was not saved: ");
-    QVERIFY2(outcome.startsWith(said) && outcome.size() > said.size() + 3, qPrintable(outcome));
+    cause.replace(QLatin1String("{folder}"), QDir::toNativeSeparators(folder));
+    const QString notSaved = QLatin1String("message: Your reading was not saved: ") + cause;
+    const QStringList first = dialogRefuses ? QStringList{QLatin1String("dialog-refused: ") + AsSentence(cause)}
+                                            : QStringList{notSaved, QStringLiteral("stop")};
+    QCOMPARE(outcome.split(QLatin1Char('\n')), first + QStringList({notSaved, QStringLiteral("stop")}));
     QCOMPARE(ReadAll(existing), before);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.kua"});
+    QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList({"pipe.kua", "reading.kua"}));
+}
+
+void TestReadingFile::writeFailuresInPlainWords_data() {
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<QFileDevice::FileError>("error");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("disk full") << ENOSPC << QFileDevice::ResourceError << "the disk is full.";
+    QTest::newRow("quota used up") << EDQUOT << QFileDevice::WriteError << "the disk is full.";
+    QTest::newRow("disk full, said only by Qt") << 0 << QFileDevice::ResourceError << "the disk is full.";
+    QTest::newRow("read-only disk") << EROFS << QFileDevice::OpenError << "the disk is read-only.";
+    QTest::newRow("no cause given") << 0 << QFileDevice::UnspecifiedError << "the file could not be written.";
+}
+
+void TestReadingFile::writeFailuresInPlainWords() {
+    QFETCH(int, systemError);
+    QFETCH(QFileDevice::FileError, error);
+    QFETCH(QString, cause);
+    QCOMPARE(WriteFailureCause(systemError, error), cause);
 }
 
 QTEST_GUILESS_MAIN(TestReadingFile)

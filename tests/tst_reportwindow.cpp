@@ -1,20 +1,31 @@
 #include "RecordingPlatform.h"
 
+#include "platform/QtPlatform.h"
 #include "platform/WebLinks.h"
 #include "reckoning/Reckoning.h"
 #include "report/ReadingFile.h"
 #include "report/ReportWindow.h"
 #include "report/UrlDetection.h"
 
+#include <QAbstractItemView>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace velmora;
 using velmora::testing::RecordingPlatform;
@@ -27,12 +38,17 @@ KuaReading ReadingFor(const char* name, bool male, const char* day, const char* 
     return reading;
 }
 
-std::unique_ptr<ReportWindow> ShowReport(RecordingPlatform& platform, const KuaReading& reading) {
+std::unique_ptr<ReportWindow> ShowReport(Platform& platform, const KuaReading& reading) {
     auto window = std::make_unique<ReportWindow>(platform, reading);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return {};
     return window;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 QTextBrowser* ReportBox(QWidget& window) {
@@ -55,7 +71,13 @@ QPoint PointOver(QTextBrowser& box, const QString& text, int occurrence = 0) {
 class TestReportWindow : public QObject {
     Q_OBJECT
 
+public slots:
+    // Stands in for the browser: what the real platform hands to the desktop.
+    void openedByDesktop(const QUrl& url) { m_desktopOpened.append(url.toString(QUrl::FullyEncoded)); }
+
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void linkOpensOnThePressWithItsOwnText();
     void longLinkOpensWhole();
     void reopenedWindowComposesAfreshAndLinksWorkAgain();
@@ -65,7 +87,27 @@ private slots:
     void saveWritesTheChosenYear();
     void labelsOpenTheirPages();
     void keyboardFocusRunsFromReportToPrintToSave();
+    void platformOpensOnlyWebAddressesAsShown_data();
+    void platformOpensOnlyWebAddressesAsShown();
+    void saveDialogRefusesInPlace();
+
+private:
+    QStringList m_desktopOpened;
 };
+
+namespace {
+const QStringList DesktopSchemes{"http", "https", "file", "mailto", "ftp"};
+}
+
+void TestReportWindow::initTestCase() {
+    for (const QString& scheme : DesktopSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "openedByDesktop");
+}
+
+void TestReportWindow::cleanupTestCase() {
+    for (const QString& scheme : DesktopSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
 
 void TestReportWindow::linkOpensOnThePressWithItsOwnText() {
     RecordingPlatform platform;
@@ -211,6 +253,96 @@ void TestReportWindow::keyboardFocusRunsFromReportToPrintToSave() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdPrint"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSave"));
+}
+
+void TestReportWindow::platformOpensOnlyWebAddressesAsShown_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened"); // empty: nothing reaches the desktop
+    const QString longPath = QLatin1String("http://x.example/") + QString(40000, u'a');
+    QTest::newRow("http as shown") << "http://x.example/a?b=c#d"
+                                   << "http://x.example/a?b=c#d";
+    QTest::newRow("https") << "https://x.example/"
+                           << "https://x.example/";
+    QTest::newRow("www as http") << "www.x.example/page"
+                                 << "http://www.x.example/page";
+    QTest::newRow("a vendor page") << DownloadPageAddress() << DownloadPageAddress();
+    QTest::newRow("40,000 characters, whole") << longPath << longPath;
+    // Each of these Qt's forgiving parser would have repaired into something else and opened.
+    QTest::newRow("host too long") << QLatin1String("http://") + QString(40000, u'a') << QString();
+    QTest::newRow("blank inside") << "http://x.example/a b" << QString();
+    QTest::newRow("no scheme") << "x.example" << QString();
+    QTest::newRow("local file") << "file:///etc/passwd" << QString();
+    QTest::newRow("share") << "file://host/share/run.exe" << QString();
+    QTest::newRow("UNC path") << "\\\\host\\share\\run.exe" << QString();
+    QTest::newRow("mail with attachment") << "mailto:x@y.example?attach=/etc/passwd" << QString();
+    QTest::newRow("ftp") << "ftp://x.example/" << QString();
+}
+
+void TestReportWindow::platformOpensOnlyWebAddressesAsShown() {
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    m_desktopOpened.clear();
+    QtPlatform platform;
+    platform.openUrl(address);
+    QCOMPARE(m_desktopOpened, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+// The real Save dialog, as the user meets it from the report window: what it may not take is
+// refused with a message over it, and it stays open until a good choice or Cancel.
+void TestReportWindow::saveDialogRefusesInPlace() {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("missing/reading.kua"));
+    const QString pipe = folder.filePath(QStringLiteral("pipe.kua"));
+    const QString earlier = folder.filePath(QStringLiteral("earlier.kua"));
+    const QString chosen = folder.filePath(QStringLiteral("reading")); // the dialog adds ".kua"
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile earlierFile(earlier);
+    QVERIFY(earlierFile.open(QIODevice::WriteOnly) && earlierFile.write("earlier") == 7);
+    earlierFile.close();
+
+    QtPlatform platform;
+    const auto window = ShowReport(platform, ReadingFor("Ann", false, "3", "May", "1980"));
+    QVERIFY(window);
+
+    QStringList choices{missing, pipe, earlier, chosen};
+    QStringList said;
+    bool answerPending = false;
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            auto* dialog = qobject_cast<QFileDialog*>(box->parentWidget());
+            said << box->text() + QLatin1String(dialog && dialog->isVisible() ? " [over the dialog]" : " [elsewhere]");
+            // Refusals have only OK; to replace the earlier file the answer is No.
+            box->button(box->standardButtons() & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok)->click();
+            answerPending = false;
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !answerPending) {
+            if (choices.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // Typed over whatever the list still shows selected from the choice before.
+            dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"))->clearSelection();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(choices.takeFirst());
+            answerPending = true;
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    user.start(10);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+    user.stop();
+
+    QCOMPARE(said, QStringList({
+                       QStringLiteral("The folder %1 does not exist. [over the dialog]")
+                           .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("missing")))),
+                       QStringLiteral("The name pipe.kua is taken by something that is not a file. [over the dialog]"),
+                       QStringLiteral("earlier.kua already exists.\nDo you want to replace it? [over the dialog]"),
+                   }));
+    QVERIFY(choices.isEmpty());
+    QCOMPARE(ReadAll(earlier), QByteArray("earlier"));
+    QCOMPARE(ParseReadingFile(ReadAll(chosen + QLatin1String(".kua"))),
+             (ReadingFileEntries{"Ann", "Female", "May", "3", "1980"}));
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestReportWindow)

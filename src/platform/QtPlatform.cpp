@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/CheckedFileDialog.h"
 #include "platform/WebLinks.h"
 
 #include <QClipboard>
@@ -50,6 +51,13 @@ QString DisplayText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+QString AskFileName(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    CheckedFileDialog dialog(parent, request, mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 constexpr int StaleLockMilliseconds = 2000;
@@ -122,25 +130,11 @@ void QtPlatform::openUrl(const QString& address) {
 }
 
 QString QtPlatform::askSaveFileName(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent, request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return AskFileName(parent, request, QFileDialog::AcceptSave);
 }
 
 QString QtPlatform::askOpenFileName(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent, request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return AskFileName(parent, request, QFileDialog::AcceptOpen);
 }
 
 bool QtPlatform::printDocument(const QTextDocument& document) {

@@ -4,11 +4,13 @@
 #include "widgets/QtText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 
 namespace velmora {
@@ -18,6 +20,10 @@ namespace {
 inline constexpr int FileLines = 5;
 inline constexpr int ReadLines = FileLines + 1; // with the optional whole name
 inline constexpr char LineEnd[] = "\r\n";
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("velmora::ReadingFile", text);
+}
 
 // The year the user chose: the birth date's, or, where there is no such date (29 February 1900),
 // the Kua year with the January and February rule undone.
@@ -107,18 +113,52 @@ ReadingFileEntries ParseReadingFile(const QByteArray& bytes) {
 
 std::optional<QString> WriteFileWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return WriteFailureCause(errno, file.error());
     // A short write or a failed flush can still end in a successful commit of a truncated file.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
+        const int systemError = errno;
+        const QFileDevice::FileError error = file.error();
         file.cancelWriting();
         file.commit();
-        return reason;
+        return WriteFailureCause(systemError, error);
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return WriteFailureCause(errno, file.error());
     return std::nullopt;
+}
+
+QString WriteFailureCause(int systemError, QFileDevice::FileError error) {
+    switch (systemError) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return Tr("the disk is full.");
+    case EFBIG:
+        return Tr("the file would be larger than this disk allows.");
+    case EROFS:
+        return Tr("the disk is read-only.");
+    case EACCES:
+    case EPERM:
+        return Tr("you may not write to this folder.");
+    case ENOENT:
+    case ENOTDIR:
+        return Tr("the folder does not exist.");
+    case EIO:
+        return Tr("the disk could not be written to.");
+    default:
+        break;
+    }
+    // Where the system says nothing more, Qt's own kind of error.
+    if (error == QFileDevice::ResourceError)
+        return Tr("the disk is full.");
+    if (error == QFileDevice::PermissionsError)
+        return Tr("you may not write to this folder.");
+    return Tr("the file could not be written.");
 }
 
 } // namespace velmora

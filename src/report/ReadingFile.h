@@ -3,11 +3,10 @@
 #include "reckoning/KuaReading.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <optional>
-
-class QIODevice;
 
 namespace velmora {
 
@@ -40,7 +39,11 @@ ReadingFileEntries ParseReadingFile(QIODevice& device);
 ReadingFileEntries ParseReadingFile(const QByteArray& bytes);
 
 // Replaces the file at path with bytes only when every byte reached the disk; otherwise the file
-// that was there stays as it was. Returns the reason on failure, nothing on success.
+// that was there stays as it was. Returns the reason on failure, in plain words, nothing on success.
 std::optional<QString> WriteFileWhole(const QString& path, const QByteArray& bytes);
+
+// Why a file could not be written, in plain words, from the system's error number (errno) and the
+// file's error: a full disk says so; a raw system text or "Unknown error" is never shown.
+QString WriteFailureCause(int systemError, QFileDevice::FileError error);
 
 } // namespace velmora

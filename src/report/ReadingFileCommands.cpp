@@ -1,11 +1,18 @@
 #include "report/ReadingFileCommands.h"
 
+#include "platform/FileChoice.h"
 #include "platform/Platform.h"
 #include "reckoning/KuaReading.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace velmora {
 
@@ -25,8 +32,29 @@ FileDialogRequest OpenRequest() {
 }
 
 void ShowNotSaved(Platform& platform, QWidget* parent, const QString& reason) {
-    const QString why = reason.isEmpty() ? Tr("the file could not be written.") : reason;
-    platform.showMessage(parent, Tr("Your reading was not saved: %1").arg(why), MessageIcon::Stop);
+    platform.showMessage(parent, Tr("Your reading was not saved: %1").arg(reason), MessageIcon::Stop);
+}
+
+// Opens only an ordinary file, judged by the opened handle rather than by the name beforehand, so
+// a name swapped for a pipe or a device in between can neither block the program nor feed it. The
+// opening itself does not wait for a pipe's writer.
+bool OpenOrdinaryFile(QFile& file, const QString& path) {
+#ifdef Q_OS_UNIX
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct stat info {};
+    // Reading an ordinary file never waits, whatever the flag says.
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return false;
+    }
+    return true;
+#else
+    file.setFileName(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+#endif
 }
 
 } // namespace
@@ -39,9 +67,10 @@ bool SaveReadingFile(Platform& platform, const KuaReading& reading, QWidget* par
     const QString path = platform.askSaveFileName(parent, SaveRequest());
     if (path.isEmpty())
         return false;
-    const QFileInfo target(path);
-    if (target.exists() && !(target.permissions() & QFileDevice::WriteOwner)) {
-        ShowNotSaved(platform, parent, Tr("the file %1 is read-only.").arg(target.fileName()));
+    // Checked again after the dialog: the folder or the file may have changed since, and nothing
+    // that is not an ordinary file may be replaced.
+    if (const QString refusal = SaveChoiceRefusal(path); !refusal.isEmpty()) {
+        ShowNotSaved(platform, parent, refusal);
         return false;
     }
     if (const auto failure = WriteFileWhole(path, FormatReadingFile(EntriesFromReading(reading)))) {
@@ -59,9 +88,8 @@ std::optional<ReadingFileEntries> OpenReadingFile(Platform& platform, QWidget* p
         platform.showMessage(parent, Tr("Please Check The File."), MessageIcon::Stop);
         return std::nullopt;
     }
-    // Only a plain file: a pipe or a device could block or never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenOrdinaryFile(file, path))
         return ReadingFileEntries{};
     return ParseReadingFile(file);
 }

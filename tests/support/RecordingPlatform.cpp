@@ -1,5 +1,7 @@
 #include "RecordingPlatform.h"
 
+#include "platform/FileChoice.h"
+
 #include <QTextDocument>
 
 namespace velmora::testing {
@@ -28,21 +30,26 @@ void RecordingPlatform::openUrl(const QString& address) {
 QString RecordingPlatform::askSaveFileName(QWidget*, const FileDialogRequest& request) {
     fileDialogs.append(request);
     events.append(QStringLiteral("save-dialog"));
-    if (nextFileNames.empty())
-        return {};
-    QString name = nextFileNames.front();
-    nextFileNames.pop_front();
-    return name;
+    return takeFileName(&SaveChoiceRefusal);
 }
 
 QString RecordingPlatform::askOpenFileName(QWidget*, const FileDialogRequest& request) {
     fileDialogs.append(request);
     events.append(QStringLiteral("open-dialog"));
-    if (nextFileNames.empty())
-        return {};
-    QString name = nextFileNames.front();
-    nextFileNames.pop_front();
-    return name;
+    return takeFileName(&OpenChoiceRefusal);
+}
+
+QString RecordingPlatform::takeFileName(QString (*refusal)(const QString&)) {
+    while (!nextFileNames.empty()) {
+        QString name = nextFileNames.front();
+        nextFileNames.pop_front();
+        const QString refused = dialogsApplyRules ? AsSentence(refusal(name)) : QString();
+        if (refused.isEmpty())
+            return name;
+        dialogRefusals.append(refused);
+        events.append(QLatin1String("dialog-refused: ") + refused);
+    }
+    return {};
 }
 
 bool RecordingPlatform::printDocument(const QTextDocument& document) {

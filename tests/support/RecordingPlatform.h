@@ -39,7 +39,8 @@ public:
     float nextRandom() override;
 
     // What happened, in order. Each event is a short line: "message: <text>", "open: <address>",
-    // "save-dialog", "open-dialog", "print", "clear-clipboard", "write: <key>=<value>", "seed".
+    // "save-dialog", "open-dialog", "dialog-refused: <text>", "print", "clear-clipboard", "write: <key>=<value>",
+    // "seed".
     QStringList events;
     QList<Message> messages;
     QStringList openedUrls;
@@ -50,6 +51,10 @@ public:
     // Answers, taken front first; an empty queue answers Ok/No, cancels a dialog.
     std::deque<MessageAnswer> nextAnswers;
     std::deque<QString> nextFileNames;
+    // As the real dialogs, the file dialogs refuse what FileChoice refuses ("dialog-refused: <text>"
+    // in the events) and take the next queued name instead. Off: every queued name is taken.
+    bool dialogsApplyRules = true;
+    QStringList dialogRefusals;
     // Runs while a message box would be open, before it is answered.
     std::function<void(const Message&)> onMessage;
 
@@ -59,6 +64,9 @@ public:
     QHash<QString, QString> settings;
     QDate currentDate{2026, 12, 12};
     std::deque<float> randomValues; // drawn front first; 0 when empty
+
+private:
+    QString takeFileName(QString (*refusal)(const QString&));
 };
 
 } // namespace velmora::testing
