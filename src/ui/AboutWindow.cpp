@@ -80,6 +80,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     label3->setFont(Verdana(8.25, {.bold = true}));
     label3->setWordWrap(true);
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShrinkToFit(label3);
 
     LinkLabel* lblCoBrand = AddLink(this, "lblCoBrand", tr("Click here for more details"), 3690, 3180);
     lblCoBrand->setAccessibleDescription(FullBrandPageAddress());

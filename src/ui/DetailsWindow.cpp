@@ -19,7 +19,6 @@
 #include "widgets/Wording.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -96,16 +95,6 @@ Label* AddLabel(QWidget* parent, const QString& name, const QString& text, const
         break;
     }
     return label;
-}
-
-// Fonts here may be wider than the ones the window was drawn for: a one-line label that would be
-// clipped gets a smaller font instead.
-void ShrinkToWidth(QLabel* label) {
-    constexpr qreal Smallest = 6.0;
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() && font.pointSizeF() > Smallest)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
 }
 
 // A frame with a caption and a border, on white unless told otherwise. Its font is the caption's,
@@ -315,7 +304,7 @@ void DetailsWindow::buildClientArea(const KuaReading& reading) {
                             {.font = Verdana(8.25, {.bold = true, .underline = true}),
                              .colour = Red,
                              .alignment = Qt::AlignHCenter | Qt::AlignTop});
-    ShrinkToWidth(tagline);
+    ShrinkToFit(tagline);
     tagline->setAccessibleDescription(HomePageAddress());
     connect(tagline, &LinkLabel::clicked, this, [this] { OpenPage(m_platform, WebPage::Home); });
 
