@@ -6,6 +6,7 @@
 #include "reckoning/Reckoning.h"
 #include "ui/DetailsWindow.h"
 #include "ui/PictureBox.h"
+#include "widgets/Twips.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -135,6 +136,7 @@ private slots:
     void showsTheReading();
     void unwrittenFieldsKeepTheirInitialTexts();
     void opensOnTheFirstPageWithTheTabRowFocused();
+    void tabRowHasItsLaidOutHeight();
     void tabKeyOrder();
     void backClosesWithoutReportingAClose_data();
     void backClosesWithoutReportingAClose();
@@ -271,6 +273,40 @@ void TestDetailsWindow::opensOnTheFirstPageWithTheTabRowFocused() {
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(details.window->focusWidget(), tabs->tabBar());
+}
+
+// The tab row is 520 twips high; the pages keep the window's coordinates, so their frames reach
+// over the foot of the row as laid out, and a click on a tab still changes the page.
+void TestDetailsWindow::tabRowHasItsLaidOutHeight() {
+    Fixture details(ReckonedReading(QStringLiteral("John Smith"), true, QStringLiteral("1980")));
+    QVERIFY(QTest::qWaitForWindowExposed(details.window));
+    auto* tabs = details.child<QTabWidget>(QStringLiteral("SSTab"));
+    QTabBar* row = tabs->tabBar();
+    QCOMPARE(row->height(), 35);
+    const QStringList captions{QStringLiteral("Feng Shui Elements"), QStringLiteral("Feng Shui Directions"),
+                               QStringLiteral("Feng Shui Personal Colors")};
+    for (int index = 0; index < captions.size(); ++index) {
+        QCOMPARE(row->tabRect(index).height(), 35);
+        QCOMPARE(tabs->tabText(index), captions.at(index));
+    }
+
+    const struct {
+        int page;
+        const char* frame;
+        QRect twips;
+    } frames[] = {{0, "fraStarUserDetails", {120, 480, 9555, 5685}},
+                  {1, "Frame8", {120, 480, 9495, 855}},
+                  {2, "Frame12", {120, 720, 9495, 855}}};
+    for (const auto& [page, name, twips] : frames) {
+        const QRect tab = row->tabRect(page);
+        QTest::mouseClick(details.window->windowHandle(), Qt::LeftButton, {},
+                          row->mapTo(details.window, QPoint(tab.center().x(), tab.top() + 10)));
+        QCOMPARE(tabs->currentIndex(), page);
+        auto* frame = details.child<QWidget>(QLatin1String(name));
+        QVERIFY(frame->isVisible());
+        QCOMPARE(QRect(frame->mapTo(tabs, QPoint()), frame->size()),
+                 TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
 }
 
 void TestDetailsWindow::tabKeyOrder() {

@@ -7,6 +7,7 @@
 #include "reckoning/ProfilePictures.h"
 #include "reckoning/Reckoning.h"
 #include "ui/PictureBox.h"
+#include "ui/TabControl.h"
 #include "ui/TabPage.h"
 #include "widgets/Colours.h"
 #include "widgets/Controls.h"
@@ -308,7 +309,7 @@ void DetailsWindow::buildClientArea(const KuaReading& reading) {
     tagline->setAccessibleDescription(HomePageAddress());
     connect(tagline, &LinkLabel::clicked, this, [this] { OpenPage(m_platform, WebPage::Home); });
 
-    m_tabs = new QTabWidget(client);
+    m_tabs = new TabControl(TwipsToPixels(520), client);
     m_tabs->setObjectName(QStringLiteral("SSTab"));
     m_tabs->tabBar()->setFont(BoldFont());
     PlaceTwips(m_tabs, 120, 480, 9795, 6255);

@@ -1,5 +1,7 @@
 #include "ui/TabPage.h"
 
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QTabWidget>
 
 namespace velmora {
@@ -7,25 +9,31 @@ namespace velmora {
 TabPage::TabPage(QTabWidget* tabs)
     : QWidget(tabs)
     , m_tabs(tabs)
-    , m_canvas(new QWidget(this)) {
+    , m_canvas(new QWidget(tabs)) {
     m_canvas->setObjectName(QStringLiteral("canvas"));
-    m_canvas->resize(tabs->size());
+    m_canvas->hide();
 }
 
 void TabPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    alignCanvas();
+    m_canvas->setGeometry(m_tabs->rect());
 }
 
 void TabPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    alignCanvas();
+    if (event->spontaneous())
+        return;
+    m_canvas->setGeometry(m_tabs->rect());
+    // Clicks between the controls, on the tabs above all, reach the tab control.
+    m_canvas->setMask(m_canvas->childrenRegion());
+    m_canvas->raise();
+    m_canvas->show();
 }
 
-void TabPage::alignCanvas() {
-    if (!m_tabs->isAncestorOf(this))
-        return;
-    m_canvas->setGeometry(QRect(-mapTo(m_tabs, QPoint()), m_tabs->size()));
+void TabPage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_canvas->hide();
 }
 
 } // namespace velmora

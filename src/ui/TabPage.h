@@ -7,8 +7,10 @@ class QTabWidget;
 namespace velmora {
 
 // A page of a tab control whose controls are placed relative to the tab control's top left
-// corner, tab row included, so a page can be laid out with the same coordinates as the window
-// whatever height the style gives the tab row. Put the controls on canvas().
+// corner, tab row included, so a page is laid out with the same coordinates as the window, and
+// its frames may reach up over the foot of the tab row as they are laid out. Put the controls on
+// canvas(): it lies over the whole tab control, takes only the room of its controls, and is
+// shown while its page is.
 class TabPage : public QWidget {
     Q_OBJECT
 
@@ -20,10 +22,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    void alignCanvas();
-
     QTabWidget* m_tabs;
     QWidget* m_canvas;
 };
