@@ -52,6 +52,9 @@ struct EntryState {
     friend bool operator==(const EntryState&, const EntryState&) = default;
 };
 
+// How the sex options stand when the user tabs to them.
+enum class SexChoice { None, FemaleSetByProgram, MaleClicked, FemaleClicked, FemaleByKeyboard, ArrowedWithoutChoosing };
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -63,6 +66,8 @@ private slots:
 
     void loadState();
     void tabOrder();
+    void sexOptionsAreOneTabStop_data();
+    void sexOptionsAreOneTabStop();
     void sexOptionsFormOneGroup();
     void validation_data();
     void validation();
@@ -192,17 +197,79 @@ void MainWindowTest::tabOrder() {
         visited.append(FocusName());
     }
     QCOMPARE(visited, forward);
+}
 
-    // The sex options are one stop: once the user has chosen, Tab lands on the chosen one.
-    clickAt(m_optFemale);
-    QVERIFY(m_optFemale->isChecked());
-    m_cboYear->setFocus();
-    QTest::keyClick(m_cboYear, Qt::Key_Tab);
-    QCOMPARE(FocusName(), QStringLiteral("optSex_1"));
-    QTest::keyClick(m_optFemale, Qt::Key_Tab);
-    QCOMPARE(FocusName(), QStringLiteral("cmdProceed"));
-    QTest::keyClick(m_cmdProceed, Qt::Key_Backtab);
-    QCOMPARE(FocusName(), QStringLiteral("optSex_1"));
+void MainWindowTest::sexOptionsAreOneTabStop_data() {
+    QTest::addColumn<SexChoice>("choice");
+    QTest::addColumn<bool>("backwards"); // Shift+Tab from Proceed, or Tab from the year
+    QTest::addColumn<QString>("stop");
+
+    const QString male = QStringLiteral("optSex_0");
+    const QString female = QStringLiteral("optSex_1");
+    const std::pair<const char*, bool> directions[] = {{"Tab", false}, {"Shift+Tab", true}};
+    for (const auto& [key, backwards] : directions) {
+        const auto row = [key](const char* choice) -> QTestData& { return QTest::addRow("%s, %s", choice, key); };
+        row("none chosen") << SexChoice::None << backwards << male;
+        row("female set as a reading file sets it") << SexChoice::FemaleSetByProgram << backwards << female;
+        row("male clicked") << SexChoice::MaleClicked << backwards << male;
+        row("female clicked") << SexChoice::FemaleClicked << backwards << female;
+        row("female chosen with arrow and space") << SexChoice::FemaleByKeyboard << backwards << female;
+        row("arrowed to female, nothing chosen") << SexChoice::ArrowedWithoutChoosing << backwards << male;
+    }
+}
+
+// The two options are one stop of the Tab key, from either side: the chosen one, or the first
+// while none is chosen. The arrow keys move between them.
+void MainWindowTest::sexOptionsAreOneTabStop() {
+    QFETCH(SexChoice, choice);
+    QFETCH(bool, backwards);
+    QFETCH(QString, stop);
+
+    switch (choice) {
+    case SexChoice::None:
+        break;
+    case SexChoice::FemaleSetByProgram:
+        m_window->setEntries(QStringLiteral("Mary"), false, QStringLiteral("May"), QStringLiteral("1"),
+                             QStringLiteral("1970"));
+        break;
+    case SexChoice::MaleClicked:
+        clickAt(m_optMale);
+        break;
+    case SexChoice::FemaleClicked:
+        clickAt(m_optFemale);
+        break;
+    case SexChoice::FemaleByKeyboard:
+    case SexChoice::ArrowedWithoutChoosing:
+        m_cboYear->setFocus();
+        QTest::keyClick(m_cboYear, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(FocusName(), QStringLiteral("optSex_1"));
+        if (choice == SexChoice::FemaleByKeyboard)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("cmdProceed"));
+        break;
+    }
+
+    // In, out on the far side, and back in from there.
+    QWidget* before = backwards ? static_cast<QWidget*>(m_cmdProceed) : m_cboYear;
+    const QString after = backwards ? QStringLiteral("cboYear") : QStringLiteral("cmdProceed");
+    const Qt::Key in = backwards ? Qt::Key_Backtab : Qt::Key_Tab;
+    const Qt::Key back = backwards ? Qt::Key_Tab : Qt::Key_Backtab;
+    before->setFocus();
+    QTest::keyClick(before, in);
+    QCOMPARE(FocusName(), stop);
+    QTest::keyClick(QApplication::focusWidget(), in);
+    QCOMPARE(FocusName(), after);
+    QTest::keyClick(QApplication::focusWidget(), back);
+    QCOMPARE(FocusName(), stop);
+
+    // The arrows go from the one to the other and back.
+    const bool onMale = stop == QLatin1String("optSex_0");
+    QTest::keyClick(QApplication::focusWidget(), onMale ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(FocusName(), onMale ? QStringLiteral("optSex_1") : QStringLiteral("optSex_0"));
+    QTest::keyClick(QApplication::focusWidget(), onMale ? Qt::Key_Left : Qt::Key_Right);
+    QCOMPARE(FocusName(), stop);
 }
 
 void MainWindowTest::sexOptionsFormOneGroup() {

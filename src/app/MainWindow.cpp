@@ -118,6 +118,7 @@ void MainWindow::buildDetailsFrame() {
     m_optSex->setExclusive(true);
     m_optSex->addButton(m_optMale, 0);
     m_optSex->addButton(m_optFemale, 1);
+    MakeOneTabStop(m_optSex);
 
     m_cmdProceed = MakeButton(tr("&Proceed"), m_fraDetails, "cmdProceed");
     m_cmdProceed->setFont(entryFont);

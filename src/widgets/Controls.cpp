@@ -1,10 +1,55 @@
 #include "widgets/Controls.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace velmora {
+
+namespace {
+
+// Gives the Tab key's stop to the chosen option (or the first) whenever the focus is outside the
+// group. While an option has the focus, Qt makes that one the stop, and leaving it is what calls
+// for the rule again.
+class OneTabStop : public QObject {
+public:
+    explicit OneTabStop(QButtonGroup* group)
+        : QObject(group)
+        , m_group(group) {
+        for (QAbstractButton* option : group->buttons())
+            option->installEventFilter(this);
+        connect(group, &QButtonGroup::buttonToggled, this, &OneTabStop::apply);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply() {
+        const QList<QAbstractButton*> options = m_group->buttons();
+        if (options.isEmpty() || options.contains(QApplication::focusWidget()))
+            return;
+        const QAbstractButton* stop = m_group->checkedButton() ? m_group->checkedButton() : options.first();
+        for (QAbstractButton* option : options) {
+            const Qt::FocusPolicy policy = option->focusPolicy();
+            option->setFocusPolicy(option == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                  : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        }
+    }
+
+    QButtonGroup* m_group;
+};
+
+} // namespace
 
 QPushButton* MakeButton(const QString& text, QWidget* parent, const char* name) {
     auto* button = new QPushButton(text, parent);
@@ -37,6 +82,10 @@ void SetFocusChain(std::initializer_list<QWidget*> chain) {
             QWidget::setTabOrder(previous, next);
         previous = next;
     }
+}
+
+void MakeOneTabStop(QButtonGroup* group) {
+    new OneTabStop(group);
 }
 
 } // namespace velmora

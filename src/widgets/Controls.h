@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+class QButtonGroup;
 class QComboBox;
 class QFont;
 class QLabel;
@@ -23,5 +24,10 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QFont& font);
 
 // Tab moves through the widgets in the order given, Shift+Tab back.
 void SetFocusChain(std::initializer_list<QWidget*> chain);
+
+// The options of an exclusive group are one stop of the Tab key: Tab and Shift+Tab land on the
+// chosen option, or on the first while none is chosen; the arrow keys move between them. Qt's own
+// rule would land on whichever option last had the focus.
+void MakeOneTabStop(QButtonGroup* group);
 
 } // namespace velmora
