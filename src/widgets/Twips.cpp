@@ -1,9 +1,14 @@
 #include "widgets/Twips.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -33,15 +38,82 @@ void PlaceTwipsFitToText(QLabel* label, int left, int top, int width, int height
     FitToText(label, TwipsRect(left, top, width, height));
 }
 
+QPoint CentredFramePosition(const QRect& area, const QSize& client, const QMargins& frame) {
+    const QSize whole = client.grownBy(frame);
+    const QPoint centred(area.left() + (area.width() - whole.width()) / 2,
+                         area.top() + (area.height() - whole.height()) / 2);
+    return {std::max(centred.x(), area.left()), std::max(centred.y(), area.top())};
+}
+
+namespace {
+
+QMargins FrameOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// The frame the window system drew around another window of the program, if any is shown.
+QMargins LikelyFrame(const QWidget* window) {
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && !FrameOf(other).isNull())
+            return FrameOf(other);
+    }
+    return {};
+}
+
+QScreen* ScreenToShowOn(const QWidget* window) {
+    const QWidget* anchor = window;
+    if (window->parentWidget())
+        anchor = window->parentWidget()->window();
+    else if (const QWidget* active = QApplication::activeWindow(); active && active != window)
+        anchor = active;
+    return anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+}
+
+// Centres the window again, once, when the window system reports a frame other than the one it
+// was centred with.
+class FrameCentring : public QObject {
+public:
+    FrameCentring(QWidget* window, QScreen* screen, const QMargins& frame)
+        : QObject(window)
+        , m_window(window)
+        , m_screen(screen)
+        , m_frame(frame) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
+            // No frame at all is one the window system has not drawn yet.
+            const QMargins frame = FrameOf(m_window);
+            if (!frame.isNull() && frame != m_frame && m_screen) {
+                m_window->removeEventFilter(this);
+                m_window->move(CentredFramePosition(m_screen->availableGeometry(), m_window->size(), frame));
+                deleteLater();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QScreen> m_screen;
+    QMargins m_frame;
+};
+
+} // namespace
+
 void CentreOnScreen(QWidget* window) {
-    // A dialog opens on the screen of the window it belongs to.
-    const QWidget* anchor = window->parentWidget() ? window->parentWidget()->window() : window;
-    const QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = ScreenToShowOn(window);
     if (!screen)
         return;
-    QRect frame(QPoint(), window->size());
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    QMargins frame = FrameOf(window);
+    if (frame.isNull())
+        frame = LikelyFrame(window);
+    // A window's position is that of its frame.
+    window->move(CentredFramePosition(screen->availableGeometry(), window->size(), frame));
+    new FrameCentring(window, screen, frame);
 }
 
 } // namespace velmora

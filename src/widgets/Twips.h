@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -31,7 +32,15 @@ void SetClientTwips(QWidget* window, int width, int height);
 void FitToText(QLabel* label, const QRect& box);
 void PlaceTwipsFitToText(QLabel* label, int left, int top, int width, int height);
 
-// Moves a window to the centre of its screen's available area.
+// Where a window's frame goes so that the whole window, client area and frame, is centred in an
+// area of the screen; a window larger than the area keeps its title bar in it.
+QPoint CentredFramePosition(const QRect& area, const QSize& client, const QMargins& frame);
+
+// Centres a window, frame included, on the screen's available area: a window that belongs to
+// another on that one's screen, any other on the screen of the window the user works in (at
+// start-up, its own). The frame is known for certain only once the window system has drawn it,
+// under X11 after the window is shown: the window is centred now with the frame it will most
+// likely get (that of the program's other windows) and once more when its own is known.
 void CentreOnScreen(QWidget* window);
 
 } // namespace velmora
