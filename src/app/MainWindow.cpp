@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "reckoning/DetailsCheck.h"
 #include "reckoning/Reckoning.h"
+#include "widgets/Colours.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/ForumHeader.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     arrangeTabOrder();
     m_txtName->setFocus();
 
+    UseLightPaletteOnDarkDesktop(this);
     CentreOnScreen(this);
 }
 

@@ -5,6 +5,7 @@
 #include "report/ReadingFileCommands.h"
 #include "report/ReportDocument.h"
 #include "report/UrlDetection.h"
+#include "widgets/Colours.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/ForumHeader.h"
@@ -49,6 +50,7 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     clearClipboard();
     connect(m_richText, &QTextEdit::textChanged, this, &ReportWindow::clearClipboard);
 
+    UseLightPaletteOnDarkDesktop(this);
     CentreOnScreen(this);
 }
 

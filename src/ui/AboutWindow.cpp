@@ -101,6 +101,7 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK->setFocus();
 
+    UseLightPaletteOnDarkDesktop(this);
     CentreOnScreen(this);
 }
 

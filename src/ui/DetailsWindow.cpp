@@ -247,6 +247,7 @@ DetailsWindow::DetailsWindow(Platform& platform, const KuaReading& reading, QWid
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
+    UseLightPaletteOnDarkDesktop(this);
     CentreOnScreen(this);
 }
 

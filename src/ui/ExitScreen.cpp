@@ -80,6 +80,7 @@ ExitScreen::ExitScreen(Platform& platform, QWidget* parent)
     buildSoftwareFamilyFrame();
     buildReferralFrame();
     arrangeTabOrder();
+    UseLightPaletteOnDarkDesktop(this);
     CentreOnScreen(this);
 }
 

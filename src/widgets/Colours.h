@@ -26,4 +26,11 @@ inline constexpr QColor LightBlue{192, 192, 255};
 void SetTextColour(QWidget* widget, const QColor& colour);
 void SetBackgroundColour(QWidget* widget, const QColor& colour);
 
+// The windows are drawn in fixed colours on light grounds. On a desktop whose palette is dark, a
+// window (with its menus) draws with the style's standard light palette under its own fixed
+// colours, so no fixed colour meets a desktop colour it was not chosen for and disabled entries
+// stay grey; on a light desktop it keeps the desktop's palette. It follows the desktop when that
+// changes. Call once the window has set its own colours.
+void UseLightPaletteOnDarkDesktop(QWidget* window);
+
 } // namespace velmora

@@ -264,9 +264,16 @@ void CollectDocument(Collector& collector, QTextEdit* edit) {
             }
         }
     }
-    for (const auto& [colour, region] : byColour)
+    // Where two colours meet, the pixels belong to neither; the text cursor is no letter.
+    for (const auto& [colour, region] : byColour) {
+        QRegion own = region - edit->cursorRect().adjusted(-1, 0, 1, 0);
+        for (const auto& [other, elsewhere] : byColour) {
+            if (other != colour)
+                own -= elsewhere;
+        }
         collector.addRegion(viewport, QStringLiteral(" text in %1").arg(QColor(colour).name()),
-                            edit->toPlainText().left(40), region);
+                            edit->toPlainText().left(40), own);
+    }
 }
 
 } // namespace
