@@ -32,8 +32,6 @@
 #include <QTextLayout>
 
 #include <map>
-#include <memory>
-#include <set>
 
 namespace velmora::testing {
 
@@ -87,50 +85,45 @@ public:
         : m_window(window) {}
 
     // A text laid out in a rectangle of the control (its own coordinates).
-    void add(QWidget* control, const QString& part, const QString& text, const QRect& space, int flags, bool wraps,
-             bool mustFit, bool enabled = true) {
+    void add(QWidget* control, const QString& part, const QString& text, const QRect& space, int flags, bool mustFit,
+             bool enabled = true) {
         if (text.trimmed().isEmpty())
             return;
-        const QRegion seen = control->visibleRegion().intersected(space);
-        if (seen.isEmpty())
-            return;
-        const QFont font = control->font();
-        const QRect letters = QFontMetrics(font).boundingRect(space, flags, text).intersected(space);
-        ShownText shown;
-        shown.key = ObjectPath(control, m_window) + part;
-        shown.control = control;
-        shown.text = text;
-        shown.font = font;
+        ShownText shown = make(control, part, text);
         shown.flags = flags;
-        shown.wraps = wraps;
         shown.mustFit = mustFit;
         shown.enabled = enabled && control->isEnabled();
-        const QPoint offset = control->mapTo(m_window, QPoint());
-        shown.box = space.translated(offset);
-        shown.space = seen.boundingRect().translated(offset);
-        shown.drawn = seen.intersected(letters).translated(offset);
-        m_texts.append(shown);
+        insert(control, shown, space, QFontMetrics(shown.font).boundingRect(space, flags, text));
     }
 
-    void addRegion(QWidget* control, const QString& part, const QString& text, const QRegion& drawn) {
-        const QRegion seen = control->visibleRegion().intersected(drawn);
-        if (seen.isEmpty())
-            return;
-        ShownText shown;
-        shown.key = ObjectPath(control, m_window) + part;
-        shown.control = control;
-        shown.text = text;
-        shown.font = control->font();
-        const QPoint offset = control->mapTo(m_window, QPoint());
-        shown.box = drawn.boundingRect().translated(offset);
-        shown.space = seen.boundingRect().translated(offset);
-        shown.drawn = seen.translated(offset);
-        m_texts.append(shown);
+    // Letters that the control lays out itself, where they are (its own coordinates).
+    void addRegion(QWidget* control, const QString& part, const QString& text, const QRegion& letters) {
+        insert(control, make(control, part, text), letters.boundingRect(), letters);
     }
 
     QList<ShownText> texts() const { return m_texts; }
 
 private:
+    ShownText make(QWidget* control, const QString& part, const QString& text) const {
+        ShownText shown;
+        shown.key = ObjectPath(control, m_window) + part;
+        shown.control = control;
+        shown.text = text;
+        shown.font = control->font();
+        return shown;
+    }
+
+    void insert(QWidget* control, ShownText shown, const QRect& box, const QRegion& letters) {
+        const QRegion seen = control->visibleRegion().intersected(box);
+        if (seen.isEmpty())
+            return;
+        const QPoint offset = control->mapTo(m_window, QPoint());
+        shown.box = box.translated(offset);
+        shown.space = seen.boundingRect().translated(offset);
+        shown.drawn = seen.intersected(letters).translated(offset);
+        m_texts.append(shown);
+    }
+
     QWidget* m_window;
     QList<ShownText> m_texts;
 };
@@ -148,7 +141,7 @@ void CollectLabel(Collector& collector, QLabel* label) {
     }
     const int margin = label->margin();
     const QRect space = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    collector.add(label, QString(), text, space, flags, label->wordWrap(), true);
+    collector.add(label, QString(), text, space, flags, true);
 }
 
 void CollectButton(Collector& collector, QAbstractButton* button) {
@@ -172,7 +165,7 @@ void CollectButton(Collector& collector, QAbstractButton* button) {
     }
     const QRect space = button->style()->subElementRect(contents, &option, button);
     collector.add(button, QString(), WithoutAccessKeyMarks(button->text()), space,
-                  alignment | Qt::TextShowMnemonic | Qt::TextSingleLine, false, true);
+                  alignment | Qt::TextShowMnemonic | Qt::TextSingleLine, true);
 }
 
 void CollectFrameCaption(Collector& collector, QGroupBox* frame) {
@@ -187,7 +180,7 @@ void CollectFrameCaption(Collector& collector, QGroupBox* frame) {
     option.features = frame->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
     const QRect space = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
     collector.add(frame, QStringLiteral(" caption"), WithoutAccessKeyMarks(frame->title()), space,
-                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, false, true);
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, true);
 }
 
 void CollectTabCaptions(Collector& collector, QTabBar* bar) {
@@ -200,17 +193,18 @@ void CollectTabCaptions(Collector& collector, QTabBar* bar) {
         option.documentMode = bar->documentMode();
         const QRect space = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
         collector.add(bar, QStringLiteral(" tab %1").arg(index), WithoutAccessKeyMarks(bar->tabText(index)), space,
-                      Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, false, true);
+                      Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, true);
     }
 }
 
+// The bar gives each entry the room of its caption.
 void CollectMenuBar(Collector& collector, QMenuBar* bar) {
     for (QAction* action : bar->actions()) {
         if (action->isSeparator() || !action->isVisible())
             continue;
         collector.add(bar, QLatin1Char(' ') + action->objectName(), WithoutAccessKeyMarks(action->text()),
                       bar->actionGeometry(action), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, false,
-                      false, action->isEnabled());
+                      action->isEnabled());
     }
 }
 
@@ -220,7 +214,7 @@ void CollectLineEdit(Collector& collector, QLineEdit* box) {
     option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
     const QRect space = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     // A box scrolls its text: it need not fit.
-    collector.add(box, QString(), box->displayText(), space, int(box->alignment()) | Qt::TextSingleLine, false, false);
+    collector.add(box, QString(), box->displayText(), space, int(box->alignment()) | Qt::TextSingleLine, false);
 }
 
 void CollectList(Collector& collector, QComboBox* list) {
@@ -231,7 +225,7 @@ void CollectList(Collector& collector, QComboBox* list) {
     option.currentText = list->currentText();
     const QRect space = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     collector.add(list, QString(), list->currentText(), space, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                  false, true);
+                  true);
 }
 
 // The document's letters, one region for each text colour, in the viewport's coordinates.

@@ -32,7 +32,6 @@ struct ShownText {
     QString text;         // as drawn, access-key marks removed
     QFont font;           // the font it is drawn in
     int flags = 0;        // Qt::Alignment and Qt::TextFlag values it is laid out with
-    bool wraps = false;   // wrapped within its width: must fit by height
     bool mustFit = false; // a caption laid out in a box of its own (labels, options, buttons...)
     bool enabled = true;
     QRect box;     // window coordinates: the room it is laid out in
