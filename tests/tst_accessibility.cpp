@@ -209,7 +209,8 @@ void TestAccessibility::picturesAndLinksDescribed() {
         if (!link->testAttribute(Qt::WA_SetCursor) || link->cursor().shape() != Qt::PointingHandCursor)
             continue;
         const QString description = link->accessibleDescription();
-        QVERIFY2(description.startsWith(QLatin1String("http://")), qPrintable(link->objectName()));
+        QVERIFY2(description.startsWith(QLatin1String(branding::UrlScheme) + QLatin1String("://")),
+                 qPrintable(link->objectName()));
         platform.openedUrls.clear();
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
         QCOMPARE(platform.openedUrls, QStringList{description});

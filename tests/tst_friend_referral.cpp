@@ -1,3 +1,4 @@
+#include "platform/Branding.h"
 #include "platform/WebLinks.h"
 #include "ui/FriendReferral.h"
 #include "ui/SupportMessages.h"
@@ -147,6 +148,7 @@ void TestFriendReferral::addressCarriesEntriesExactly() {
     // Parsed the way the browser launcher parses it.
     const QUrl url(outcome.address, QUrl::TolerantMode);
     QVERIFY(url.isValid());
+    QCOMPARE(url.scheme(), QLatin1String(branding::UrlScheme));
     QCOMPARE(url.adjusted(QUrl::RemoveQuery).toString(), ReferralPageAddress());
 
     const ReferralEntries entries = TrimmedEntries(form);

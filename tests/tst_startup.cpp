@@ -4,6 +4,7 @@
 #include "app/Navigator.h"
 #include "app/Program.h"
 #include "app/UpdateReminder.h"
+#include "platform/Branding.h"
 #include "platform/WebLinks.h"
 #include "ui/DetailsWindow.h"
 
@@ -219,9 +220,15 @@ void TestStartup::startRunsItsStepsInOrder() {
     Program program(platform);
     program.StartProgram();
 
-    QCOMPARE(platform.events,
-             QStringList({QStringLiteral("seed"), Asked(), Stored(Today), Opened(DownloadPageAddress())}));
-    QVERIFY(!mainWindowShownDuringQuestion);
+    if constexpr (branding::UpdateReminder) {
+        QCOMPARE(platform.events,
+                 QStringList({QStringLiteral("seed"), Asked(), Stored(Today), Opened(DownloadPageAddress())}));
+        QVERIFY(!mainWindowShownDuringQuestion);
+    } else {
+        // Built without the reminder: no question, and nothing stored.
+        QCOMPARE(platform.events, QStringList{QStringLiteral("seed")});
+        QCOMPARE(platform.settings.value(Key), QStringLiteral("2026-11-01"));
+    }
     QVERIFY(program.navigator().mainWindow());
     QVERIFY(program.navigator().mainWindow()->isVisible());
     QVERIFY(!program.hasEnded());

@@ -2,6 +2,7 @@
 #include "platform/WebLinks.h"
 
 #include <QTest>
+#include <QUrl>
 
 #include <cstring>
 #include <iterator>
@@ -19,7 +20,7 @@ struct PinnedAddress {
     const char* address;
 };
 
-// Every address exactly as a user's browser receives it, in a build with the default hosts.
+// Every address exactly as a user's browser receives it, in a build with the default hosts and scheme.
 // clang-format off
 const PinnedAddress Pinned[] = {
     {"home",            WebPage::Home,           &HomePageAddress,           "http://www.velmora.example"},
@@ -34,9 +35,10 @@ const PinnedAddress Pinned[] = {
 };
 // clang-format on
 
-bool DefaultHosts() {
+bool DefaultAddresses() {
     return std::strcmp(branding::MainSiteHost, "www.velmora.example") == 0 &&
-           std::strcmp(branding::HelpSiteHost, "help.velmora.example") == 0;
+           std::strcmp(branding::HelpSiteHost, "help.velmora.example") == 0 &&
+           std::strcmp(branding::UrlScheme, "http") == 0;
 }
 
 } // namespace
@@ -48,6 +50,7 @@ private slots:
     void everyPageIsPinned();
     void pageAddresses_data();
     void pageAddresses();
+    void everyAddressHasTheBuildsSchemeAndHost();
 };
 
 void TestWebPages::everyPageIsPinned() {
@@ -67,12 +70,23 @@ void TestWebPages::pageAddresses() {
     QFETCH(QString, named);
     QFETCH(QString, address);
 
-    // Whatever the hosts, every page passes the opener's strict rule as it is.
+    // Whatever the hosts and the scheme, every page passes the opener's strict rule as it is.
     QCOMPARE(WebAddressTarget(PageAddress(page)), PageAddress(page));
-    if (!DefaultHosts())
-        QSKIP("This build names other hosts.");
+    if (!DefaultAddresses())
+        QSKIP("This build names other hosts or another scheme.");
     QCOMPARE(PageAddress(page), address);
     QCOMPARE(named, address);
+}
+
+// In any build, also one whose distributor chose other hosts or https: a valid address of the
+// chosen scheme on the row's host.
+void TestWebPages::everyAddressHasTheBuildsSchemeAndHost() {
+    for (const WebPageAddress& row : WebPageAddresses) {
+        const QUrl url(PageAddress(row.page), QUrl::StrictMode);
+        QVERIFY2(url.isValid(), qPrintable(PageAddress(row.page)));
+        QCOMPARE(url.scheme(), QLatin1String(branding::UrlScheme));
+        QCOMPARE(url.host(), QLatin1String(row.host.data(), static_cast<qsizetype>(row.host.size())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebPages)

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/UpdateReminder.h"
+#include "platform/Branding.h"
 #include "platform/Platform.h"
 #include "ui/ExitScreen.h"
 
@@ -39,7 +40,8 @@ void Program::StartProgram() {
         return;
     }
     m_platform.seedRandomFromTimer();
-    UpdateReminder(m_platform);
+    if constexpr (branding::UpdateReminder)
+        UpdateReminder(m_platform);
     MainWindow* mainWindow = m_navigator->showMainWindow();
     // Only the first main window of a run gets a drawn offer; later ones keep the laid-out order.
     CoBrand_Randomize(m_platform, *mainWindow);

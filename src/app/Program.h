@@ -26,7 +26,7 @@ public:
     ~Program() override;
 
     // Refuses a second copy, seeds the random source, reminds of updates at most every
-    // fourteen days, shows the main window and picks its offer.
+    // fourteen days (in builds with the reminder), shows the main window and picks its offer.
     void StartProgram();
 
     // Shows the exit screen, not modal, once the user leaves the main or details window.

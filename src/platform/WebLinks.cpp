@@ -27,7 +27,8 @@ QString FromLatin1(std::string_view text) {
 
 QString PageAddress(WebPage page) {
     const WebPageAddress& address = WebPageAddresses.at(static_cast<std::size_t>(page));
-    return QLatin1String("http://") + FromLatin1(address.host) + FromLatin1(address.path);
+    return QLatin1String(branding::UrlScheme) + QLatin1String("://") + FromLatin1(address.host) +
+           FromLatin1(address.path);
 }
 
 void OpenPage(Platform& platform, WebPage page) {

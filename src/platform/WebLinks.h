@@ -20,7 +20,8 @@ struct WebPageAddress {
     std::string_view path;
 };
 
-// In the order of WebPage. Every address is http://, the host, then the path.
+// In the order of WebPage. Every address is the build's scheme (http unless a distributor chose
+// https), "://", the host, then the path.
 // clang-format off
 inline constexpr std::array<WebPageAddress, 9> WebPageAddresses{{
     {WebPage::Home,           branding::MainSiteHost, ""},
