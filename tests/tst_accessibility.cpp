@@ -1,6 +1,7 @@
 #include "RecordingPlatform.h"
 
 #include "app/MainWindow.h"
+#include "platform/Branding.h"
 #include "reckoning/Reckoning.h"
 #include "report/ReportWindow.h"
 #include "ui/AboutWindow.h"
@@ -8,6 +9,7 @@
 #include "ui/ExitScreen.h"
 #include "ui/PictureBox.h"
 #include "ui/ProgramIcon.h"
+#include "widgets/LinkLabel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -78,6 +80,16 @@ QString SpokenName(QWidget* widget) {
     return toldOnUnix ? widget->accessibleName() : QString();
 }
 
+// The links below an accessible object, found the way a screen reader walks the tree.
+void CollectLinks(QAccessibleInterface* node, QList<QAccessibleInterface*>& links) {
+    if (node->role() == QAccessible::Link)
+        links.append(node);
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* child = node->child(index))
+            CollectLinks(child, links);
+    }
+}
+
 QString Describe(const QWidget* widget) {
     return QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
 }
@@ -126,6 +138,8 @@ private slots:
     void focusChainIsNamed();
     void picturesAndLinksDescribed_data();
     void picturesAndLinksDescribed();
+    void linksArePressableLinks_data();
+    void linksArePressableLinks();
     void accessKeys_data();
     void accessKeys();
 };
@@ -217,6 +231,69 @@ void TestAccessibility::picturesAndLinksDescribed() {
         ++described;
     }
     QCOMPARE(described, links);
+}
+
+void TestAccessibility::linksArePressableLinks_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("covered"); // the offer behind the one in front
+
+    const QStringList header{QStringLiteral("Label14")};
+    const QStringList offers{QStringLiteral("lblCobrand"), QStringLiteral("lblFullBrand")};
+    QTest::newRow("main window") << Window::Main << header + QStringList{QStringLiteral("Label3")} + offers
+                                 << QStringList{QStringLiteral("lblCobrand")};
+    QTest::newRow("details window") << Window::Details << header + offers
+                                    << QStringList{QStringLiteral("lblFullBrand")};
+    QTest::newRow("report window") << Window::Report << header + QStringList{QStringLiteral("Label1")} + offers
+                                   << QStringList{QStringLiteral("lblFullBrand")};
+    QTest::newRow("about window") << Window::About
+                                  << QStringList{QStringLiteral("lblHomePage"), QStringLiteral("lblCoBrand")}
+                                  << QStringList{};
+    QTest::newRow("exit screen") << Window::ExitScreen << QStringList{QStringLiteral("lblGoToHome")} << QStringList{};
+}
+
+// A screen reader walking a window finds every link label as a link, named by its text and
+// described by its address, and its press action opens that address. The offer that lies behind
+// the other is invisible to it, as it is on the screen. The links stay out of the Tab order.
+void TestAccessibility::linksArePressableLinks() {
+    QFETCH(Window, window);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, covered);
+
+    RecordingPlatform platform;
+    const std::unique_ptr<QWidget> shown = MakeWindow(window, platform);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    QList<QAccessibleInterface*> found;
+    CollectLinks(QAccessible::queryAccessibleInterface(shown.get()), found);
+    QCOMPARE(found.size(), shown->findChildren<LinkLabel*>().size());
+
+    QStringList names;
+    QStringList invisible;
+    for (QAccessibleInterface* interface : std::as_const(found)) {
+        auto* link = qobject_cast<LinkLabel*>(interface->object());
+        QVERIFY(link);
+        names.append(link->objectName());
+        QCOMPARE(interface->text(QAccessible::Name), link->text());
+        QCOMPARE(interface->text(QAccessible::Description), link->accessibleDescription());
+        QVERIFY(interface->state().linked);
+        QVERIFY(!interface->state().focusable);
+        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+        if (interface->state().invisible)
+            invisible.append(link->objectName());
+
+        QAccessibleActionInterface* actions = interface->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        platform.openedUrls.clear();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(platform.openedUrls, QStringList{link->accessibleDescription()});
+    }
+    names.sort();
+    links.sort();
+    QCOMPARE(names, links);
+    QCOMPARE(invisible, covered);
 }
 
 void TestAccessibility::accessKeys_data() {

@@ -1,5 +1,8 @@
 #include "widgets/LinkLabel.h"
 
+#include "widgets/LinkLabelAccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace velmora {
@@ -8,6 +11,16 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
+    // Before any interface of a link is asked for: Qt keeps the first one it made for a widget.
+    static const bool accessibleAsLink = [] {
+        QAccessible::installFactory(&LinkLabelAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsLink);
+}
+
+void LinkLabel::activate() {
+    emit clicked();
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
