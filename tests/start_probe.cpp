@@ -1,8 +1,10 @@
 // Starts the program as its executable does, through StartProgram and the real platform, and
-// says on standard output what the user would see: "main window" once the main window is shown,
-// "message: TEXT" for each message box (which it then closes, as a user would), "ended" when the
-// run ends without one. With "hold" it keeps running once its main window is up, until killed.
+// says on standard output what the user would see: "main window" and "details window" as they
+// are shown, "message: TEXT" for each message box (which it then closes, as a user would), "ended"
+// when the run ends without one. With "hold" first it keeps running once StartProgram is done,
+// until killed. Further arguments are the program's own command line (a reading file).
 #include "app/ApplicationIdentity.h"
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/QtPlatform.h"
 
@@ -12,7 +14,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -21,28 +22,41 @@ void Say(const QString& line) {
     std::fflush(stdout);
 }
 
-// Reports the main window once it is shown.
+// Reports the main and the details window the first time each is shown.
 class ShowWatcher : public QObject {
 public:
     using QObject::QObject;
-    bool seen = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen && event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmMain")) {
-            seen = true;
-            Say(QStringLiteral("main window"));
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto said = [&](const char* name, bool& seen, const char* line) {
+                if (!seen && watched->objectName() == QLatin1String(name)) {
+                    seen = true;
+                    Say(QLatin1String(line));
+                }
+            };
+            said("frmMain", m_mainSeen, "main window");
+            said("frmFengShuiDetails", m_detailsSeen, "details window");
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool m_mainSeen = false;
+    bool m_detailsSeen = false;
 };
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList arguments = velmora::CommandLine::Decode(argc, argv);
+    const bool hold = arguments.size() > 1 && arguments.at(1) == QLatin1String("hold");
+    if (hold)
+        arguments.removeAt(1);
+    const velmora::CommandLine commandLine(arguments);
     QApplication application(argc, argv);
     velmora::SetApplicationIdentity();
-    const bool hold = argc > 1 && std::strcmp(argv[1], "hold") == 0;
 
     ShowWatcher watcher;
     application.installEventFilter(&watcher);
@@ -58,7 +72,7 @@ int main(int argc, char* argv[]) {
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);
-    program.StartProgram();
+    program.StartProgram(commandLine.readingFile());
     if (program.hasEnded()) {
         Say(QStringLiteral("ended"));
         return 0;

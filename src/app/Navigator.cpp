@@ -82,11 +82,17 @@ void Navigator::onReportRequested() {
     report.exec();
 }
 
+void Navigator::openReadingFile(const QString& path) {
+    if (MainWindow* main = m_mainWindow.data())
+        proceedWith(main, OpenReadingFilePath(m_platform, path, main));
+}
+
 void Navigator::onOpenRequested() {
-    MainWindow* main = m_mainWindow.data();
-    if (!main)
-        return;
-    const auto entries = OpenReadingFile(m_platform, main);
+    if (MainWindow* main = m_mainWindow.data())
+        proceedWith(main, OpenReadingFile(m_platform, main));
+}
+
+void Navigator::proceedWith(MainWindow* main, const std::optional<ReadingFileEntries>& entries) {
     if (!entries)
         return;
     // Then exactly as a click on Proceed: its checks, the reading, the details window.

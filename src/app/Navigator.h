@@ -1,9 +1,12 @@
 #pragma once
 
 #include "reckoning/KuaReading.h"
+#include "report/ReadingFile.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 namespace velmora {
 
@@ -22,6 +25,10 @@ public:
 
     // Creates a fresh main window in its load state and shows it.
     MainWindow* showMainWindow();
+
+    // Opens a reading file named on the command line into the main window, exactly as its Open
+    // button does after the dialog: the name check with its message, then Proceed.
+    void openReadingFile(const QString& path);
 
     // The current reading; its inputs stay for the whole run.
     const KuaReading& reading() const;
@@ -42,6 +49,7 @@ private:
     void onAboutRequested();
     void onReportRequested();
     void onOpenRequested();
+    void proceedWith(MainWindow* main, const std::optional<ReadingFileEntries>& entries);
     void onMainWindowClosedByUser();
     void onDetailsWindowClosedByUser();
 

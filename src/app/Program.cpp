@@ -28,7 +28,7 @@ Program::~Program() {
     delete m_exitScreen.data();
 }
 
-void Program::StartProgram() {
+void Program::StartProgram(const std::optional<QString>& readingFile) {
     // Between the main window's closing and the exit screen no window may be open, and the
     // program ends only through ExitProgram.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -45,6 +45,8 @@ void Program::StartProgram() {
     MainWindow* mainWindow = m_navigator->showMainWindow();
     // Only the first main window of a run gets a drawn offer; later ones keep the laid-out order.
     CoBrand_Randomize(m_platform, *mainWindow);
+    if (readingFile)
+        m_navigator->openReadingFile(*readingFile);
 }
 
 void Program::ShowExitScreen() {

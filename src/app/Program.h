@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <optional>
 
 namespace velmora {
 
@@ -26,8 +29,9 @@ public:
     ~Program() override;
 
     // Refuses a second copy, seeds the random source, reminds of updates at most every
-    // fourteen days (in builds with the reminder), shows the main window and picks its offer.
-    void StartProgram();
+    // fourteen days (in builds with the reminder), shows the main window and picks its offer;
+    // then opens the reading file named on the command line, if any, as the Open button does.
+    void StartProgram(const std::optional<QString>& readingFile = std::nullopt);
 
     // Shows the exit screen, not modal, once the user leaves the main or details window.
     void ShowExitScreen();

@@ -84,6 +84,10 @@ std::optional<ReadingFileEntries> OpenReadingFile(Platform& platform, QWidget* p
     const QString path = platform.askOpenFileName(parent, OpenRequest());
     if (path.isEmpty())
         return std::nullopt;
+    return OpenReadingFilePath(platform, path, parent);
+}
+
+std::optional<ReadingFileEntries> OpenReadingFilePath(Platform& platform, const QString& path, QWidget* parent) {
     if (!IsReadingFilePath(path)) {
         platform.showMessage(parent, Tr("Please Check The File."), MessageIcon::Stop);
         return std::nullopt;

@@ -24,6 +24,9 @@ bool SaveReadingFile(Platform& platform, const KuaReading& reading, QWidget* par
 // a device), gives empty entries, so Proceed reports it.
 std::optional<ReadingFileEntries> OpenReadingFile(Platform& platform, QWidget* parent);
 
+// The same for a path chosen elsewhere (the command line): the same check, message and reading.
+std::optional<ReadingFileEntries> OpenReadingFilePath(Platform& platform, const QString& path, QWidget* parent);
+
 // The open command's name check: the path's last three characters are exactly "kua".
 bool IsReadingFilePath(const QString& path);
 
