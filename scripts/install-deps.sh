@@ -16,6 +16,8 @@ packages=(
     xvfb xauth xdotool
     # checking the Debian package and its desktop integration
     desktop-file-utils appstream file dpkg-dev
+    # the reading-file type test: the desktop's MIME database is built as on an installed system
+    shared-mime-info
     # the printing test: a real print queue that writes PDF files, and a reader for them
     cups printer-driver-cups-pdf poppler-utils
     # the system's code page tables, which the reading-file test checks our own table against

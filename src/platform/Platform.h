@@ -48,6 +48,7 @@ public:
     // Prints on the default printer without a dialog; false when there is none or it failed.
     virtual bool printDocument(const QTextDocument& document) = 0;
 
+    // Empties the clipboard, whatever it holds, and the primary selection where there is one.
     virtual void clearClipboard() = 0;
 
     // The per-user settings store, one text value per key.

@@ -148,8 +148,13 @@ bool QtPlatform::printDocument(const QTextDocument& document) {
 }
 
 void QtPlatform::clearClipboard() {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->clear();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->clear(QClipboard::Clipboard);
+    // X11's primary selection (what a middle click pastes) holds selected text just the same.
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
 }
 
 SettingValue QtPlatform::readSetting(const QString& key) {
