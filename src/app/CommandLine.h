@@ -13,15 +13,11 @@ namespace velmora {
 // lock or setting. Qt's own options (-style, -platform, -session, ...) pass through to Qt.
 class CommandLine {
 public:
-    enum class Request { Start, Help, Version, Mistake };
-
     // The arguments as the process got them, the program's name first.
     explicit CommandLine(const QStringList& arguments);
 
     // main()'s arguments, decoded as the system's file names are.
     static QStringList Decode(int argc, char* argv[]);
-
-    Request request() const { return m_request; }
 
     // The file to open once the program has started; nothing when none was named.
     const std::optional<QString>& readingFile() const { return m_readingFile; }
@@ -32,6 +28,8 @@ public:
     std::optional<int> answer(int& argc, char* argv[]) const;
 
 private:
+    enum class Request { Start, Help, Version, Mistake };
+
     QCommandLineParser m_parser;
     Request m_request = Request::Start;
     std::optional<QString> m_readingFile;
