@@ -12,6 +12,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for expected in ./usr/bin/velmora \
     ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml \
+    ./usr/share/mime/packages/$app_id.xml \
     ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
     ./usr/share/icons/hicolor/48x48/apps/$app_id.png \
     ./usr/share/icons/hicolor/128x128/apps/$app_id.png \
