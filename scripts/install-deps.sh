@@ -18,6 +18,8 @@ packages=(
     desktop-file-utils appstream file dpkg-dev
     # the reading-file type test: the desktop's MIME database is built as on an installed system
     shared-mime-info
+    # the links test over AT-SPI: the accessibility bus, a session bus to find it, a client for both
+    at-spi2-core dbus-daemon dbus-session-bus-common libglib2.0-bin
     # the printing test: a real print queue that writes PDF files, and a reader for them
     cups printer-driver-cups-pdf poppler-utils
     # the system's code page tables, which the reading-file test checks our own table against

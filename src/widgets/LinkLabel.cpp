@@ -7,16 +7,21 @@
 
 namespace velmora {
 
+namespace {
+
+// Installed when the program loads, before any widget exists: Qt keeps the first interface it
+// made for a widget, and an active screen reader asks for a label's while it is being built.
+[[maybe_unused]] const bool AccessibleAsLink = [] {
+    QAccessible::installFactory(&LinkLabelAccessible::Factory);
+    return true;
+}();
+
+} // namespace
+
 LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
-    // Before any interface of a link is asked for: Qt keeps the first one it made for a widget.
-    static const bool accessibleAsLink = [] {
-        QAccessible::installFactory(&LinkLabelAccessible::Factory);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsLink);
 }
 
 void LinkLabel::activate() {
