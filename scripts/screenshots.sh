@@ -15,9 +15,8 @@ if ! grep -q "DejaVu Sans" <<<"$fonts"; then
     exit 1
 fi
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF >/dev/null
-fi
+# The screenshot tool is built with the tests; only its own target is built here.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --target velmora_screenshots >/dev/null
 
 runtime=$(mktemp -d)

@@ -1,0 +1,74 @@
+# Run at build time, once the program's own facts are known (cmake -P): fills in the AppStream
+# metadata, the manual page and the copyright file, compresses the manual page and the changelog
+# as Debian wants them, and tells CPack the home page.
+# Given with -D: FACTS (written by velmora_program_facts), CHANGELOG, DESCRIPTION, SOURCE (this
+# folder), OUTPUT (a folder), COMMAND, SUMMARY (project()'s description), READING_MIME_TYPE, GZIP.
+include(${SOURCE}/Changelog.cmake)
+
+file(STRINGS "${FACTS}" lines)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([a-z_]+)=(.+)$")
+        set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    endif()
+endforeach()
+foreach(key name version app_id home_page product_page help_page donate_page)
+    if(NOT DEFINED fact_${key})
+        message(FATAL_ERROR "${FACTS} has no ${key}")
+    endif()
+endforeach()
+
+velmora_read_changelog("${CHANGELOG}" changelog)
+
+# The long description: paragraphs parted by a blank line.
+file(READ "${DESCRIPTION}" description)
+string(STRIP "${description}" description)
+string(REGEX REPLACE "\n[ \t]*\n[\n \t]*" "@PARAGRAPH@" description "${description}")
+
+set(NAME "${fact_name}")
+set(VERSION "${fact_version}")
+set(APP_ID "${fact_app_id}")
+set(DATE "${changelog_DATE}")
+string(TOUPPER "${COMMAND}" COMMAND_UPPER)
+
+# Software centres and package lists expect secure addresses, and the vendor's pages are the same
+# under https, also where the program opens them with http (VELMORA_URL_SCHEME).
+foreach(page home_page product_page help_page donate_page)
+    string(REGEX REPLACE "^http://" "https://" secure_${page} "${fact_${page}}")
+endforeach()
+set(HOME_PAGE "${secure_home_page}")
+set(HELP_PAGE "${secure_help_page}")
+set(DONATE_PAGE "${secure_donate_page}")
+string(REGEX REPLACE "/$" "" SCREENSHOTS "${secure_product_page}")
+string(APPEND SCREENSHOTS "/screenshots")
+
+# AppStream: one <p> a paragraph, each on one line.
+velmora_xml_text("${description}" text)
+string(REPLACE "\n" " " text "${text}")
+string(REPLACE "@PARAGRAPH@" "</p>\n    <p>" text "${text}")
+set(DESCRIPTION "    <p>${text}</p>")
+set(RELEASES "${changelog_RELEASES_XML}")
+configure_file(${SOURCE}/velmora.metainfo.xml.in ${OUTPUT}/${APP_ID}.metainfo.xml @ONLY)
+
+# The manual page shows the addresses the program opens, exactly as it opens them.
+set(HOME_PAGE "${fact_home_page}")
+set(HELP_PAGE "${fact_help_page}")
+string(REPLACE "\\" "\\e" text "${description}")
+string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
+string(REPLACE "-" "\\-" text "${text}")
+string(REPLACE "@PARAGRAPH@" "\n.PP\n" DESCRIPTION "${text}")
+configure_file(${SOURCE}/velmora.1.in ${OUTPUT}/${COMMAND}.1 @ONLY)
+
+configure_file(${SOURCE}/copyright.in ${OUTPUT}/copyright @ONLY)
+
+# -n leaves out the name and time stamp, so the same input gives the same bytes.
+foreach(pair "${OUTPUT}/${COMMAND}.1|${OUTPUT}/${COMMAND}.1.gz" "${CHANGELOG}|${OUTPUT}/changelog.gz")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 input)
+    list(GET pair 1 compressed)
+    execute_process(COMMAND "${GZIP}" -9 -n -c "${input}" OUTPUT_FILE "${compressed}" RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "gzip failed on ${input}")
+    endif()
+endforeach()
+
+file(WRITE ${OUTPUT}/cpack-project.cmake "set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"${secure_home_page}\")\n")

@@ -1,0 +1,51 @@
+// Writes what the program itself says about its name, version, caption and web pages, one
+// "key=value" a line, so that the package metadata, the manual page and the package check use the
+// program's own words instead of copies of them.
+#include "platform/Branding.h"
+#include "platform/WebLinks.h"
+#include "widgets/Wording.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <utility>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
+        return 2;
+    }
+    using namespace velmora;
+    const std::pair<const char*, QString> facts[] = {
+        {"name", QLatin1String(branding::Name)},
+        {"version", QLatin1String(branding::Version)},
+        {"caption", WindowCaption()},
+        {"app_id", QLatin1String(branding::AppId)},
+        {"home_page", HomePageAddress()},
+        {"product_page", ProductPageAddress()},
+        {"help_page", HelpPageAddress()},
+        {"donate_page", DonatePageAddress()},
+    };
+
+    // Every reader takes the file line by line.
+    for (const auto& [key, value] : facts) {
+        if (value.isEmpty() || value.contains(QLatin1Char('\n'))) {
+            std::fprintf(stderr, "%s is empty or holds a line break\n", key);
+            return 1;
+        }
+    }
+
+    std::FILE* output = std::fopen(argv[1], "w");
+    if (!output) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    for (const auto& [key, value] : facts)
+        std::fprintf(output, "%s=%s\n", key, value.toUtf8().constData());
+    if (std::fclose(output) != 0) {
+        std::perror(argv[1]);
+        std::remove(argv[1]);
+        return 1;
+    }
+    return 0;
+}
