@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in ./build-bench (Release) and runs them all: start-up against the floor
 # programs, the window interactions with the memory check, on the offscreen platform and on a
-# virtual X screen when Xvfb is installed, and Google Benchmark for the pure parts. Prints one
+# virtual X screen, and Google Benchmark for the pure parts. Installs what is missing. Prints one
 # table. With --results FILE, also writes the table and the machine it ran on into FILE.
 #   STARTUP_RUNS (20) and CYCLES (500) change the number of repetitions.
 set -euo pipefail
@@ -13,6 +13,8 @@ if [ "${1:-}" = "--results" ]; then
 fi
 startup_runs=${STARTUP_RUNS:-20}
 cycles=${CYCLES:-500}
+
+bash scripts/install-deps.sh run screen bench
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCHMARKS=ON \
     -DVELMORA_BUILD_TESTS=OFF >/dev/null
@@ -44,24 +46,20 @@ collect env QT_QPA_PLATFORM=offscreen "$bin/velmora_bench_launch" "$startup_runs
     "$bin/velmora_bench_floor" "$bin/velmora_bench_startup" "$bin/velmora_bench_floor_text"
 collect env QT_QPA_PLATFORM=offscreen "$bin/velmora_bench_interaction" "$cycles" offscreen
 
-if command -v Xvfb >/dev/null; then
-    # Xvfb picks a free display and writes its number to the pipe.
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-    read -r -u 3 first
-    read -r -u 3 second
-    if [ "${first%% *}" = pid ]; then
-        xvfb=${first#pid }
-        display=$second
-    else
-        xvfb=${second#pid }
-        display=$first
-    fi
-    collect env QT_QPA_PLATFORM=xcb DISPLAY=":$display" "$bin/velmora_bench_launch" "$startup_runs" Xvfb \
-        "$bin/velmora_bench_floor" "$bin/velmora_bench_startup" "$bin/velmora_bench_floor_text"
-    collect env QT_QPA_PLATFORM=xcb DISPLAY=":$display" "$bin/velmora_bench_interaction" "$cycles" Xvfb
+# Xvfb picks a free display and writes its number to the pipe.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r -u 3 first
+read -r -u 3 second
+if [ "${first%% *}" = pid ]; then
+    xvfb=${first#pid }
+    display=$second
 else
-    echo "bench: Xvfb is not installed; the virtual X screen figures are left out." >&2
+    xvfb=${second#pid }
+    display=$first
 fi
+collect env QT_QPA_PLATFORM=xcb DISPLAY=":$display" "$bin/velmora_bench_launch" "$startup_runs" Xvfb \
+    "$bin/velmora_bench_floor" "$bin/velmora_bench_startup" "$bin/velmora_bench_floor_text"
+collect env QT_QPA_PLATFORM=xcb DISPLAY=":$display" "$bin/velmora_bench_interaction" "$cycles" Xvfb
 
 # Google Benchmark, CPU time per call: name,iterations,real_time,cpu_time,time_unit,...
 while IFS=, read -r name _ _ cpu unit _; do

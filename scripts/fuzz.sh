@@ -6,10 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/install-deps.sh run fuzz
+
 seconds=${FUZZ_SECONDS:-30}
 compiler=$(command -v clang++ || command -v clang++-14 || true)
 if [ -z "$compiler" ]; then
-    echo "fuzz: clang++ is not installed (scripts/install-deps.sh installs it)." >&2
+    echo "fuzz: clang++ is not installed." >&2
     exit 1
 fi
 

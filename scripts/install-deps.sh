@@ -1,47 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Velmora need, when any is
-# missing. Recommends are not installed, so every package is listed. Run as root (or via sudo).
+# Installs the Debian 12 packages of the named groups that are missing (all groups when none is
+# named), as root or through sudo. Recommends are not installed, so every package is listed.
+#   run      building and running the program
+#   screen   a virtual X screen, for running without a display and for the tests that need X
+#   test     what the tests need beyond building
+#   package  building and checking the Debian package
+#   fuzz     the libFuzzer targets
+#   bench    the benchmarks
 set -euo pipefail
 
-packages=(
-    # build
-    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
-    # benchmarks (scripts/bench.sh)
-    libbenchmark-dev
-    # fuzzing with libFuzzer (scripts/fuzz.sh): clang and its runtime libraries
-    clang libclang-rt-14-dev
-    # a font for every widget
-    fonts-dejavu-core
-    # running on a virtual screen when there is no display, screenshots
-    xvfb xauth xdotool
-    # checking the Debian package and its desktop integration
-    desktop-file-utils appstream file dpkg-dev
-    # the reading-file type test: the desktop's MIME database is built as on an installed system
-    shared-mime-info
-    # the links test over AT-SPI: the accessibility bus, a session bus to find it, a client for both
-    at-spi2-core dbus-daemon dbus-session-bus-common libglib2.0-bin
-    # the printing test: a real print queue that writes PDF files, and a reader for them
-    cups printer-driver-cups-pdf poppler-utils
-    # the system's code page tables, which the reading-file test checks our own table against
-    locales
+declare -A groups=(
+    [run]="cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core"
+    [screen]="xvfb xauth"
+    # a print queue that writes PDF files and a reader for them; the system's code page tables,
+    # which the reading-file test checks our own table against; the desktop's MIME database, built
+    # as on an installed system; for the links test over AT-SPI, the accessibility bus, a session
+    # bus to find it and a client for both
+    [test]="cups printer-driver-cups-pdf poppler-utils locales shared-mime-info
+            at-spi2-core dbus-daemon dbus-session-bus-common libglib2.0-bin"
+    # dpkg-shlibdeps and dpkg-buildflags; file, with which CPack finds what to strip; xdotool
+    # watches the installed program's window
+    [package]="dpkg-dev file lintian desktop-file-utils appstream xdotool"
+    [fuzz]="clang libclang-rt-14-dev"
+    [bench]="libbenchmark-dev"
 )
+order=(run screen test package fuzz bench)
+
+chosen=("$@")
+[ ${#chosen[@]} -eq 0 ] && chosen=("${order[@]}")
 
 missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-        missing+=("$package")
+for group in "${chosen[@]}"; do
+    if [ -z "${groups[$group]+set}" ]; then
+        echo "install-deps: no group '$group' (groups: ${order[*]})" >&2
+        exit 2
     fi
+    for package in ${groups[$group]}; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+            missing+=("$package")
+        fi
+    done
 done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Installing ${missing[*]} needs root: run this script with sudo." >&2
-    exit 1
-fi
-
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "install-deps: installing ${missing[*]}" >&2
+as_root="$(dirname "$0")/as-root.sh"
+bash "$as_root" apt-get update -qq
+bash "$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
