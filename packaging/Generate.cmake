@@ -49,26 +49,24 @@ set(DESCRIPTION "    <p>${text}</p>")
 set(RELEASES "${changelog_RELEASES_XML}")
 configure_file(${SOURCE}/velmora.metainfo.xml.in ${OUTPUT}/${APP_ID}.metainfo.xml @ONLY)
 
+configure_file(${SOURCE}/copyright.in ${OUTPUT}/copyright @ONLY)
+
 # The manual page shows the addresses the program opens, exactly as it opens them.
-set(HOME_PAGE "${fact_home_page}")
-set(HELP_PAGE "${fact_help_page}")
+set(PROGRAM_HOME_PAGE "${fact_home_page}")
+set(PROGRAM_HELP_PAGE "${fact_help_page}")
 string(REPLACE "\\" "\\e" text "${description}")
 string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
-string(REPLACE "-" "\\-" text "${text}")
 string(REPLACE "@PARAGRAPH@" "\n.PP\n" DESCRIPTION "${text}")
 configure_file(${SOURCE}/velmora.1.in ${OUTPUT}/${COMMAND}.1 @ONLY)
 
-configure_file(${SOURCE}/copyright.in ${OUTPUT}/copyright @ONLY)
-
 # -n leaves out the name and time stamp, so the same input gives the same bytes.
-foreach(pair "${OUTPUT}/${COMMAND}.1|${OUTPUT}/${COMMAND}.1.gz" "${CHANGELOG}|${OUTPUT}/changelog.gz")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 input)
-    list(GET pair 1 compressed)
-    execute_process(COMMAND "${GZIP}" -9 -n -c "${input}" OUTPUT_FILE "${compressed}" RESULT_VARIABLE failed)
+function(compress input output)
+    execute_process(COMMAND "${GZIP}" -9 -n -c "${input}" OUTPUT_FILE "${output}" RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "gzip failed on ${input}")
     endif()
-endforeach()
+endfunction()
+compress(${OUTPUT}/${COMMAND}.1 ${OUTPUT}/${COMMAND}.1.gz)
+compress(${CHANGELOG} ${OUTPUT}/changelog.gz)
 
 file(WRITE ${OUTPUT}/cpack-project.cmake "set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"${secure_home_page}\")\n")
