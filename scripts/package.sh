@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package in ./build-package: the program alone, with the flags Debian builds
 # its packages with (dpkg-buildflags, every hardening feature on), stripped by CPack. Prints the
-# package's path last. With --install, installs it too (as root, or through sudo).
+# package's path last. With --install, installs it too (as root, or through sudo). Further
+# arguments go to CMake, for example -DVELMORA_MAINTAINER="Name <address>".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 install=no
-case "${1:-}" in
---install) install=yes ;;
-"") ;;
-*)
-    echo "usage: $0 [--install]" >&2
-    exit 2
-    ;;
-esac
+if [ "${1:-}" = --install ]; then
+    install=yes
+    shift
+fi
 
 bash scripts/install-deps.sh run package
 
@@ -23,7 +20,8 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    "$@" >/dev/null
 cmake --build build-package
 log=$(cd build-package && cpack -G DEB)
 deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$log")
