@@ -13,7 +13,7 @@ fail() {
 }
 
 bash scripts/install-deps.sh run screen package
-deb=$(bash scripts/package.sh | tail -n 1)
+deb=$(bash scripts/package.sh)
 facts=build-package/packaging/program-facts.txt
 fact() { sed -n "s/^$1=//p" "$facts"; }
 app_id=$(fact app_id)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package in ./build-package: the program alone, with the flags Debian builds
 # its packages with (dpkg-buildflags, every hardening feature on), stripped by CPack. Prints the
-# package's path last. With --install, installs it too (as root, or through sudo). Further
-# arguments go to CMake, for example -DVELMORA_MAINTAINER="Name <address>".
+# package's path on standard output, all else on standard error. With --install, installs it too
+# (as root, or through sudo). Further arguments go to CMake, for example
+# -DVELMORA_MAINTAINER="Name <address>".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ if [ "${1:-}" = --install ]; then
     shift
 fi
 
-bash scripts/install-deps.sh run package
+bash scripts/install-deps.sh run package >&2
 
 # PIE, -z relro -z now, _FORTIFY_SOURCE and the stack protector, with Debian's -O2 in place of
 # CMake's -O3. CMake reads no CPPFLAGS, so the preprocessor's flags go in with the compiler's.
@@ -22,8 +23,8 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
     "$@" >/dev/null
-cmake --build build-package
-log=$(cd build-package && cpack -G DEB)
+cmake --build build-package >&2
+log=$(cd build-package && cpack -G DEB 2>&1) || true
 deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$log")
 if [ -z "$deb" ] || [ ! -f "$deb" ]; then
     echo "$log" >&2
@@ -32,6 +33,6 @@ if [ -z "$deb" ] || [ ! -f "$deb" ]; then
 fi
 
 if [ $install = yes ]; then
-    bash scripts/as-root.sh apt-get install -y "$deb"
+    bash scripts/as-root.sh apt-get install -y "$deb" >&2
 fi
 echo "$deb"
