@@ -11,7 +11,7 @@ foreach(line IN LISTS lines)
         set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
     endif()
 endforeach()
-foreach(key name version app_id home_page product_page help_page donate_page)
+foreach(key name version app_id home_page product_page help_page donate_page update_reminder)
     if(NOT DEFINED fact_${key})
         message(FATAL_ERROR "${FACTS} has no ${key}")
     endif()
@@ -54,6 +54,16 @@ configure_file(${SOURCE}/copyright.in ${OUTPUT}/copyright @ONLY)
 # The manual page shows the addresses the program opens, exactly as it opens them.
 set(PROGRAM_HOME_PAGE "${fact_home_page}")
 set(PROGRAM_HELP_PAGE "${fact_help_page}")
+if(fact_update_reminder STREQUAL "on")
+    set(SETTINGS "${NAME} keeps one value: the date of its last update reminder, as
+.B LastReminderDate=\\fIYYYY\\-MM\\-DD\\fP
+in the
+.B [Settings]
+section.
+It asks about updates at most once every fourteen days.")
+else()
+    set(SETTINGS "This build of ${NAME} has no update reminder and keeps no settings.")
+endif()
 string(REPLACE "\\" "\\e" text "${description}")
 string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
 string(REPLACE "@PARAGRAPH@" "\n.PP\n" DESCRIPTION "${text}")

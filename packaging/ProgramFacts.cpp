@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         {"product_page", ProductPageAddress()},
         {"help_page", HelpPageAddress()},
         {"donate_page", DonatePageAddress()},
+        {"update_reminder", QLatin1String(branding::UpdateReminder ? "on" : "off")},
     };
 
     // Every reader takes the file line by line.
