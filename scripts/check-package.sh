@@ -12,7 +12,7 @@ fail() {
     exit 1
 }
 
-bash scripts/install-deps.sh run screen package
+bash scripts/install-deps.sh run screen desktop package
 deb=$(bash scripts/package.sh)
 facts=build-package/packaging/program-facts.txt
 fact() { sed -n "s/^$1=//p" "$facts"; }

@@ -3,6 +3,7 @@
 # named), as root or through sudo. Recommends are not installed, so every package is listed.
 #   run      building and running the program
 #   screen   a virtual X screen, for running without a display and for the tests that need X
+#   desktop  the desktop's own tools: checking desktop entries, building the MIME database
 #   test     what the tests need beyond building
 #   package  building and checking the Debian package
 #   fuzz     the libFuzzer targets
@@ -12,19 +13,19 @@ set -euo pipefail
 declare -A groups=(
     [run]="cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core"
     [screen]="xvfb xauth"
+    [desktop]="desktop-file-utils shared-mime-info"
     # a print queue that writes PDF files and a reader for them; the system's code page tables,
-    # which the reading-file test checks our own table against; the desktop's MIME database, built
-    # as on an installed system; for the links test over AT-SPI, the accessibility bus, a session
-    # bus to find it and a client for both
-    [test]="cups printer-driver-cups-pdf poppler-utils locales shared-mime-info
+    # which the reading-file test checks our own table against; for the links test over AT-SPI,
+    # the accessibility bus, a session bus to find it and a client for both
+    [test]="cups printer-driver-cups-pdf poppler-utils locales
             at-spi2-core dbus-daemon dbus-session-bus-common libglib2.0-bin"
     # dpkg-shlibdeps and dpkg-buildflags; file, with which CPack finds what to strip; xdotool
     # watches the installed program's window
-    [package]="dpkg-dev file lintian desktop-file-utils appstream xdotool"
+    [package]="dpkg-dev file lintian appstream xdotool"
     [fuzz]="clang libclang-rt-14-dev"
     [bench]="libbenchmark-dev"
 )
-order=(run screen test package fuzz bench)
+order=(run screen desktop test package fuzz bench)
 
 chosen=("$@")
 [ ${#chosen[@]} -eq 0 ] && chosen=("${order[@]}")

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh run screen test
+bash scripts/install-deps.sh run screen desktop test
 bash scripts/build.sh
 bash scripts/start-printer.sh
 cd build
