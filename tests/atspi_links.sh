@@ -46,27 +46,36 @@ for _ in $(seq 100); do
 done
 [ -n "$bus" ] || fail "no accessibility bus"
 
+# A loaded machine answers slowly: each call may take its time, and a failed one is tried again.
 call() { # object method [argument...]
     local object=$1 method=$2
     shift 2
-    gdbus call --timeout 5 --address "$bus" -d "$app" -o "$object" -m "$method" "$@"
+    gdbus call --timeout 20 --address "$bus" -d "$app" -o "$object" -m "$method" "$@"
 }
 property() { # object name
     call "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible "$2" | sed -n "s/^(<['\"]\(.*\)['\"]>,)$/\1/p"
 }
-applications() { # the bus names of the programs the registry knows
-    gdbus call --timeout 5 --address "$bus" -d org.a11y.atspi.Registry -o /org/a11y/atspi/accessible/root \
-        -m org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'" || true
+program_bus_name() { # the bus name under which the program reached the registry, if it has
+    local name
+    for name in $(gdbus call --timeout 20 --address "$bus" -d org.a11y.atspi.Registry \
+        -o /org/a11y/atspi/accessible/root -m org.a11y.atspi.Accessible.GetChildren 2>/dev/null |
+        grep -o "':[0-9.]*'" | tr -d "'"); do
+        app=$name
+        if [ "$(property /org/a11y/atspi/accessible/root Name 2>/dev/null)" = Velmora ]; then
+            echo "$name"
+            return
+        fi
+    done
 }
 app=
 links=()
-walk() { # object
-    if [ "$(call "$1" org.a11y.atspi.Accessible.GetRoleName)" = "('link',)" ]; then
-        links+=("$1")
-    fi
-    local child
-    for child in $(call "$1" org.a11y.atspi.Accessible.GetChildren | grep -o "'/org/a11y/atspi/accessible/[0-9]*'" | tr -d "'"); do
-        walk "$child"
+walk() { # object; fails when any call on the way fails, so that the walk is made again
+    local role children child
+    role=$(call "$1" org.a11y.atspi.Accessible.GetRoleName) || return 1
+    [ "$role" = "('link',)" ] && links+=("$1")
+    children=$(call "$1" org.a11y.atspi.Accessible.GetChildren) || return 1
+    for child in $(grep -o "'/org/a11y/atspi/accessible/[0-9]*'" <<<"$children" | tr -d "'"); do
+        walk "$child" || return 1
     done
 }
 
@@ -76,14 +85,13 @@ DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAY
     XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" \
     "$program" 2>/dev/null &
 pids+=($!)
-# The links appear once the window is up; a wrong count after 20 s fails.
-deadline=$((SECONDS + 20))
+# The links appear once the window is up; a wrong count after 60 s fails.
+deadline=$((SECONDS + 60))
 while [ $SECONDS -lt $deadline ]; do
-    app=$(applications | tail -n 1)
+    app=$(program_bus_name)
     if [ -n "$app" ]; then
         links=()
-        walk /org/a11y/atspi/accessible/root
-        [ ${#links[@]} -eq "$expected" ] && break
+        walk /org/a11y/atspi/accessible/root && [ ${#links[@]} -eq "$expected" ] && break
     fi
     sleep 0.2
 done
