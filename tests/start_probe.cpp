@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/QtPlatform.h"
+#include "widgets/ProgramLook.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     const velmora::CommandLine commandLine(arguments);
     QApplication application(argc, argv);
     velmora::SetApplicationIdentity();
+    velmora::UseProgramLook();
 
     ShowWatcher watcher;
     application.installEventFilter(&watcher);

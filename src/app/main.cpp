@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/QtPlatform.h"
+#include "widgets/ProgramLook.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     velmora::SetApplicationIdentity();
+    velmora::UseProgramLook();
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);

@@ -10,6 +10,7 @@
 #include "ui/AboutWindow.h"
 #include "ui/DetailsWindow.h"
 #include "ui/ExitScreen.h"
+#include "widgets/ProgramLook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    velmora::UseProgramLook();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // A text cursor that does not blink is drawn the same in every run.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
