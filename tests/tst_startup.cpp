@@ -1,4 +1,5 @@
 #include "RecordingPlatform.h"
+#include "app/AfterFirstPaint.h"
 #include "app/CoBrand.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
@@ -9,6 +10,7 @@
 #include "ui/DetailsWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +63,7 @@ private slots:
     void startShowsTheDrawnOfferOncePerRun_data();
     void startShowsTheDrawnOfferOncePerRun();
     void startRunsItsStepsInOrder();
+    void theIconComesOnceTheFirstWindowHasPainted();
     void secondCopySaysSoAndEndsWithoutAWindow();
 };
 
@@ -231,6 +234,32 @@ void TestStartup::startRunsItsStepsInOrder() {
     }
     QVERIFY(program.navigator().mainWindow());
     QVERIFY(program.navigator().mainWindow()->isVisible());
+    QVERIFY(!program.hasEnded());
+}
+
+void TestStartup::theIconComesOnceTheFirstWindowHasPainted() {
+    QGuiApplication::setWindowIcon(QIcon());
+    testing::RecordingPlatform platform;
+    platform.settings.insert(Key, Today);
+    Program program(platform);
+    program.StartProgram();
+    MainWindow* window = program.navigator().mainWindow();
+    QVERIFY(window);
+    // Drawing the icon would delay the first paint.
+    QVERIFY(QGuiApplication::windowIcon().isNull());
+
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    QCOMPARE(window->windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+    // What follows the paint is drawn off screen: no window more, none of them asks the desktop anything.
+    QTRY_VERIFY(!program.findChild<AfterFirstPaint*>());
+    QCOMPARE(platform.events, QStringList{QStringLiteral("seed")});
+    QList<QWidget*> shown;
+    for (QWidget* each : QApplication::topLevelWidgets()) {
+        if (each->isVisible())
+            shown.append(each);
+    }
+    QCOMPARE(shown, QList<QWidget*>{window});
     QVERIFY(!program.hasEnded());
 }
 

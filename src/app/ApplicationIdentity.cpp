@@ -1,7 +1,6 @@
 #include "app/ApplicationIdentity.h"
 
 #include "platform/Branding.h"
-#include "widgets/WindowIcon.h"
 
 #include <QGuiApplication>
 
@@ -11,7 +10,6 @@ void SetApplicationIdentity() {
     QGuiApplication::setOrganizationName(QLatin1String(branding::Name));
     QGuiApplication::setApplicationName(QLatin1String(branding::Name));
     QGuiApplication::setApplicationVersion(QLatin1String(branding::Version));
-    QGuiApplication::setWindowIcon(ProgramWindowIcon());
     // Wayland compositors find the window's icon through the installed desktop entry's id.
     QGuiApplication::setDesktopFileName(QLatin1String(branding::AppId));
 }

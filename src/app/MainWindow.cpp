@@ -10,7 +10,6 @@
 #include "widgets/OfferStrip.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowIcon.h"
 #include "widgets/Wording.h"
 
 #include <QButtonGroup>
@@ -42,7 +41,6 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowCaption());
-    setWindowIcon(ProgramWindowIcon());
     setFont(Verdana(8.25));
     SetClientTwips(this, 4980, 4005);
 

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/CoBrand.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
@@ -7,6 +8,7 @@
 #include "platform/Branding.h"
 #include "platform/Platform.h"
 #include "ui/ExitScreen.h"
+#include "widgets/WindowIcon.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -34,11 +36,14 @@ void Program::StartProgram(const std::optional<QString>& readingFile) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     if (!m_platform.claimSingleInstance()) {
-        // The copy already running is left alone, not brought to the front.
+        // The copy already running is left alone, not brought to the front. Its message is the
+        // only window of this run.
+        QGuiApplication::setWindowIcon(ProgramWindowIcon());
         m_platform.showMessage(nullptr, tr("Application is already running"), MessageIcon::Information);
         ExitProgram();
         return;
     }
+    m_afterFirstPaint = new AfterFirstPaint(this);
     m_platform.seedRandomFromTimer();
     if constexpr (branding::UpdateReminder)
         UpdateReminder(m_platform);
@@ -63,6 +68,7 @@ void Program::ExitProgram() {
         return;
     // Set first: the windows closed below report their closing, and nothing may follow from it.
     m_ended = true;
+    delete m_afterFirstPaint.data();
     QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
         windows.append(window);

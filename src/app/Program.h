@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class AfterFirstPaint;
 class Navigator;
 class Platform;
 
@@ -31,6 +32,7 @@ public:
     // Refuses a second copy, seeds the random source, reminds of updates at most every
     // fourteen days (in builds with the reminder), shows the main window and picks its offer;
     // then opens the reading file named on the command line, if any, as the Open button does.
+    // What can wait follows once the first window has painted (AfterFirstPaint).
     void StartProgram(const std::optional<QString>& readingFile = std::nullopt);
 
     // Shows the exit screen, not modal, once the user leaves the main or details window.
@@ -53,6 +55,7 @@ private:
     Platform& m_platform;
     Navigator* m_navigator;
     QPointer<ExitScreen> m_exitScreen;
+    QPointer<AfterFirstPaint> m_afterFirstPaint;
     bool m_ended = false;
 };
 

@@ -11,7 +11,6 @@
 #include "widgets/ForumHeader.h"
 #include "widgets/OfferStrip.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowIcon.h"
 #include "widgets/Wording.h"
 
 #include <QEvent>
@@ -31,7 +30,6 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     , m_reading(reading) {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(WindowCaption());
-    setWindowIcon(ProgramWindowIcon());
     setModal(true);
     setFont(Verdana(8.25));
     SetClientTwips(this, 7725, 7800);

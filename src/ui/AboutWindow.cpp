@@ -6,7 +6,6 @@
 #include "widgets/Fonts.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowIcon.h"
 #include "widgets/Wording.h"
 
 #include <QFrame>
@@ -44,7 +43,6 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     , m_platform(platform) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(WindowCaption());
-    setWindowIcon(ProgramWindowIcon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);

@@ -16,7 +16,6 @@
 #include "widgets/OfferStrip.h"
 #include "widgets/QtText.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowIcon.h"
 #include "widgets/Wording.h"
 
 #include <QCloseEvent>
@@ -231,7 +230,6 @@ DetailsWindow::DetailsWindow(Platform& platform, const KuaReading& reading, QWid
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(WindowCaption());
-    setWindowIcon(ProgramWindowIcon());
     setFont(WindowFont());
 
     buildMenus();

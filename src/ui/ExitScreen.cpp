@@ -10,7 +10,6 @@
 #include "widgets/Fonts.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowIcon.h"
 #include "widgets/Wording.h"
 
 #include <QCheckBox>
@@ -71,7 +70,6 @@ ExitScreen::ExitScreen(Platform& platform, QWidget* parent)
     // Topmost, but the user keeps working where the focus was.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(WindowCaption());
-    setWindowIcon(ProgramWindowIcon());
     setFont(MsSansSerif(8.25));
     SetBackgroundColour(this, White);
     SetClientTwips(this, 11115, 4725);
