@@ -19,6 +19,10 @@ FirstPaintProbe::~FirstPaintProbe() {
 }
 
 void FirstPaintProbe::expect(const QString& windowName, std::function<void()> onPainted) {
+    // In front of every other filter (the last one installed sees events first), so the clock
+    // stops before anything the program itself does once a window has painted.
+    QCoreApplication::instance()->removeEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
     m_windowName = windowName;
     m_onPainted = std::move(onPainted);
     m_seen = false;

@@ -20,7 +20,8 @@ public:
     FirstPaintProbe();
     ~FirstPaintProbe() override;
 
-    // Arms the probe: the next window named windowName that paints calls onPainted, once.
+    // Arms the probe: the next window named windowName that paints calls onPainted, once, before
+    // whatever else the program does after that paint.
     void expect(const QString& windowName, std::function<void()> onPainted);
 
 protected:

@@ -1,21 +1,18 @@
-// The floor of the start-up benchmark: the least a Qt Widgets program does to show a window, one
-// empty QWidget, closed on its first paint. Built a second time with VELMORA_FLOOR_TEXT, the window
-// holds one label: the same plus what any window with text pays for the font system.
+// The floor of the start-up benchmark: the least a Qt Widgets program with one line of text does
+// to show its window. QApplication, a QMainWindow holding one QLabel, closed on its first paint;
+// built with the same flags and run on the same platform as the program.
 #include "FirstPaintProbe.h"
 #include "ProcessClock.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QWidget>
+#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-#ifdef VELMORA_FLOOR_TEXT
-    QLabel window(QStringLiteral("Floor"));
-#else
-    QWidget window;
-#endif
+    QMainWindow window;
     window.setObjectName(QStringLiteral("floor"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Floor"), &window));
     velmora::bench::FirstPaintProbe probe;
     probe.expect(QStringLiteral("floor"), [&window] {
         velmora::bench::ReportFirstPaint();

@@ -4,6 +4,7 @@
 // after the last cycle (windows are freed as they close, so memory must not keep growing).
 //
 //   velmora_bench_interaction [CYCLES] [LABEL]
+#include "BenchPeople.h"
 #include "FirstPaintProbe.h"
 
 #include "app/ApplicationIdentity.h"
@@ -11,6 +12,7 @@
 #include "app/Navigator.h"
 #include "platform/QtPlatform.h"
 #include "ui/DetailsWindow.h"
+#include "widgets/ProgramLook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,31 +31,8 @@
 namespace {
 
 using velmora::bench::FirstPaintProbe;
-
-struct Person {
-    const char* name;
-    bool male;
-    const char* day;
-    const char* month;
-    const char* year;
-};
-
-// Every Kua number, both sexes, births in January and February (the year before counts), the
-// first and last years of the lists, and a long name with letters beyond the reading file's code page.
-constexpr std::array<Person, 12> People{{
-    {"Mary Smith", false, "14", "July", "1984"},
-    {"John Carter", true, "1", "January", "1900"},
-    {"Ana", false, "29", "February", "2000"},
-    {"Wei Zhang", true, "31", "December", "2050"},
-    {"Olusegun Adebayo-Okonkwo Jr.", true, "3", "March", "1969"},
-    {"Zoë Ångström", false, "30", "November", "1937"},
-    {"Léa", false, "15", "February", "1951"},
-    {"Tom", true, "8", "August", "1923"},
-    {"Jo", true, "22", "May", "1999"},
-    {"Siobhán Ní Bhriain", false, "17", "October", "1975"},
-    {"Ravi", true, "5", "June", "2012"},
-    {"Kim", false, "11", "April", "1946"},
-}};
+using velmora::bench::People;
+using velmora::bench::Person;
 
 struct Samples {
     std::vector<double> proceedMs;
@@ -178,6 +157,7 @@ void PrintStep(const char* step, const char* label, const std::vector<double>& s
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     velmora::SetApplicationIdentity();
+    velmora::UseProgramLook();
     const int cycles = argc > 1 ? std::max(60, std::atoi(argv[1])) : 500;
     const char* label = argc > 2 ? argv[2] : "offscreen";
     constexpr int WarmUp = 10; // the first cycles fill Qt's font and style caches

@@ -1,12 +1,16 @@
-// Starts the floor program, the program's start-up probe and the floor with one label in turn,
-// many times, and prints the medians of their first paint, their whole run and their peak memory
-// as rows of a table. The target is a ratio to the empty floor; the floor with a label shows how
-// much of the difference any window with text pays.
+// Starts the floor and the program's start-up probe in alternating pairs, and after each pair a
+// fresh process that goes on to its first Proceed and first report. Prints rows of a table: the
+// medians of each measure, and for start-up the median of the pairs' ratios, so a machine that
+// gets slower or faster during the run hits both programs of a pair alike.
 //
-//   velmora_bench_launch RUNS LABEL FLOOR PROGRAM TEXT-FLOOR
+//   velmora_bench_launch PAIRS LABEL FLOOR PROGRAM FIRST-USE
 //
-// Both programs get the same environment; each run's clock starts just before the process is
-// spawned and stops when it has been waited for, so loading, start-up and exit are all counted.
+// Every program gets the same environment. A run's clock starts just before the process is
+// spawned and stops when it has been waited for, so loading, start-up and exit all count; its CPU
+// time and peak memory come from the kernel's account of the child. With VELMORA_BENCH_XSERVER_PID
+// set, each launch waits until the X server has closed the previous client's connection, so no
+// program pays for the teardown of the one before.
+#include <dirent.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -14,28 +18,29 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
-struct Run {
-    double firstPaintMs = 0;
-    double exitMs = 0;
-    double peakMiB = 0;
-};
+constexpr double StartupTarget = 1.25;
+constexpr double MemoryTarget = 1.15;
+constexpr double FirstUseTargetMs = 10;
 
-struct Series {
-    std::vector<double> firstPaintMs;
-    std::vector<double> exitMs;
-    std::vector<double> peakMiB;
+struct Run {
+    double exitMs = 0;
+    double cpuMs = 0;
+    double peakMiB = 0;
+    std::map<std::string, double> figuresMs; // the "name_ns value" lines the program printed
 };
 
 pid_t g_child = 0;
@@ -50,7 +55,52 @@ long long NowNs() {
         .count();
 }
 
-bool RunOnce(const char* program, Run& run) {
+double Ms(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// The X server keeps one descriptor per client: their count is back where it started once the
+// server has closed the previous program's connection and freed what it held.
+class ServerBarrier {
+public:
+    ServerBarrier() {
+        if (const char* pid = std::getenv("VELMORA_BENCH_XSERVER_PID")) {
+            m_folder = std::string("/proc/") + pid + "/fd";
+            m_idle = count();
+        }
+    }
+
+    void wait() const {
+        if (m_folder.empty())
+            return;
+        const long long giveUp = NowNs() + 5'000'000'000LL;
+        while (count() > m_idle) {
+            if (NowNs() > giveUp) {
+                std::fprintf(stderr, "the X server still holds a client after 5 s\n");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+private:
+    int count() const {
+        DIR* folder = opendir(m_folder.c_str());
+        if (!folder)
+            return 0;
+        int entries = 0;
+        while (readdir(folder))
+            ++entries;
+        closedir(folder);
+        return entries;
+    }
+
+    std::string m_folder;
+    int m_idle = 0;
+};
+
+bool RunOnce(const char* program, const ServerBarrier& barrier, Run& run) {
+    barrier.wait();
     int output[2];
     if (pipe(output) != 0)
         return false;
@@ -89,79 +139,126 @@ bool RunOnce(const char* program, Run& run) {
     alarm(0);
     g_child = 0;
 
-    const std::size_t at = text.find("first_paint_ns ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
+    run = Run{};
+    char name[64];
+    long long value = 0;
+    int used = 0;
+    for (const char* line = text.c_str(); std::sscanf(line, "%63s %lld%n", name, &value, &used) == 2; line += used)
+        run.figuresMs[name] = static_cast<double>(value) / 1e6;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !run.figuresMs.count("first_paint_ns")) {
         std::fprintf(stderr, "%s did not paint and end normally (status %d)\n", program, status);
         return false;
     }
-    run.firstPaintMs = std::strtod(text.c_str() + at + 15, nullptr) / 1e6;
     run.exitMs = static_cast<double>(end - start) / 1e6;
+    run.cpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
     return true;
 }
 
-double Median(std::vector<double> values) {
+double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
 }
 
-void Add(Series& series, const Run& run) {
-    series.firstPaintMs.push_back(run.firstPaintMs);
-    series.exitMs.push_back(run.exitMs);
-    series.peakMiB.push_back(run.peakMiB);
+double Median(const std::vector<double>& values) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
+
+// A measure taken of both programs of every pair.
+struct Paired {
+    std::vector<double> ours;
+    std::vector<double> floor;
+    std::vector<double> ratios;
+
+    void add(double ourValue, double floorValue) {
+        ours.push_back(ourValue);
+        floor.push_back(floorValue);
+        ratios.push_back(ourValue / floorValue);
+    }
+};
 
 // | Measure | Velmora | Reference | Target | Met |
-void PrintRow(const char* measure, const char* label, int runs, double ours, double floor, double textFloor,
-              const char* unit) {
-    constexpr double Target = 1.25;
-    const double ratio = ours / floor;
-    std::printf("| %s, %s (median of %d) | %.1f %s | floor %.1f %s, ratio %.2f; floor with a label %.1f %s, ratio "
-                "%.2f | ratio <= %.2f | %s |\n",
-                measure, label, runs, ours, unit, floor, unit, ratio, textFloor, unit, ours / textFloor, Target,
-                ratio <= Target ? "yes" : "NO");
+void PrintPaired(const char* measure, const char* label, const Paired& paired, const char* unit, double target) {
+    const double ratio = Median(paired.ratios);
+    std::printf("| %s, %s (%zu pairs) | %.1f %s | floor %.1f %s; ratio %.2f (median of the pairs' ratios; "
+                "quartiles %.2f to %.2f) | ",
+                measure, label, paired.ratios.size(), Median(paired.ours), unit, Median(paired.floor), unit, ratio,
+                Percentile(paired.ratios, 0.25), Percentile(paired.ratios, 0.75));
+    if (target > 0)
+        std::printf("ratio <= %.2f | %s |\n", target, ratio <= target ? "yes" : "NO");
+    else
+        std::printf(" |  |\n");
+}
+
+void PrintFirstUse(const char* measure, const char* label, const std::vector<double>& values, double target) {
+    const double median = Median(values);
+    std::printf("| %s, %s (%zu fresh processes) | median %.2f ms, p90 %.2f ms, max %.2f ms | | ", measure, label,
+                values.size(), median, Percentile(values, 0.9), *std::max_element(values.begin(), values.end()));
+    if (target > 0)
+        std::printf("median < %.0f ms | %s |\n", target, median < target ? "yes" : "NO");
+    else
+        std::printf(" |  |\n");
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: %s RUNS LABEL FLOOR PROGRAM TEXT-FLOOR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PAIRS LABEL FLOOR PROGRAM FIRST-USE\n", argv[0]);
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
+    const int pairs = std::atoi(argv[1]);
     const char* label = argv[2];
     const char* floorProgram = argv[3];
     const char* ourProgram = argv[4];
-    const char* textFloorProgram = argv[5];
+    const char* firstUseProgram = argv[5];
     signal(SIGALRM, KillChild);
+    const ServerBarrier barrier;
 
-    Run run;
+    Run floor;
+    Run ours;
+    Run firstUse;
     // One unmeasured run of each fills the page cache and the font cache.
-    const std::array<const char*, 3> programs{floorProgram, ourProgram, textFloorProgram};
-    for (const char* program : programs) {
-        if (!RunOnce(program, run))
+    if (!RunOnce(floorProgram, barrier, floor) || !RunOnce(ourProgram, barrier, ours) ||
+        !RunOnce(firstUseProgram, barrier, firstUse))
+        return 1;
+
+    Paired firstPaint;
+    Paired exit;
+    Paired cpu;
+    Paired memory;
+    std::vector<double> firstProceed;
+    std::vector<double> firstReport;
+    std::vector<double> idleCpu;
+    std::vector<double> firstUseMemory;
+    for (int round = 0; round < pairs; ++round) {
+        if (!RunOnce(floorProgram, barrier, floor) || !RunOnce(ourProgram, barrier, ours))
             return 1;
+        firstPaint.add(ours.figuresMs["first_paint_ns"], floor.figuresMs["first_paint_ns"]);
+        exit.add(ours.exitMs, floor.exitMs);
+        cpu.add(ours.cpuMs, floor.cpuMs);
+        memory.add(ours.peakMiB, floor.peakMiB);
+
+        setenv("VELMORA_BENCH_ROUND", std::to_string(round).c_str(), 1);
+        if (!RunOnce(firstUseProgram, barrier, firstUse))
+            return 1;
+        firstProceed.push_back(firstUse.figuresMs["first_proceed_ns"]);
+        firstReport.push_back(firstUse.figuresMs["first_report_ns"]);
+        idleCpu.push_back(firstUse.figuresMs["idle_cpu_ns"]);
+        firstUseMemory.push_back(firstUse.peakMiB);
     }
-    std::array<Series, 3> series;
-    for (int index = 0; index < runs; ++index) {
-        // In turn, and in reverse order every other round, so drift of the machine hits all alike.
-        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
-            const std::size_t which = index % 2 == 0 ? turn : programs.size() - 1 - turn;
-            if (!RunOnce(programs[which], run))
-                return 1;
-            Add(series[which], run);
-        }
-    }
-    const Series& floor = series[0];
-    const Series& ours = series[1];
-    const Series& textFloor = series[2];
-    PrintRow("Start-up to first paint", label, runs, Median(ours.firstPaintMs), Median(floor.firstPaintMs),
-             Median(textFloor.firstPaintMs), "ms");
-    PrintRow("Start-up to exit", label, runs, Median(ours.exitMs), Median(floor.exitMs), Median(textFloor.exitMs),
-             "ms");
-    PrintRow("Peak memory of start-up", label, runs, Median(ours.peakMiB), Median(floor.peakMiB),
-             Median(textFloor.peakMiB), "MiB");
+    PrintPaired("Start-up to first paint", label, firstPaint, "ms", StartupTarget);
+    PrintPaired("Start-up to exit", label, exit, "ms", 0);
+    PrintPaired("CPU time of start-up to exit", label, cpu, "ms", 0);
+    PrintPaired("Peak memory of start-up", label, memory, "MiB", MemoryTarget);
+    PrintFirstUse("First Proceed to painted details window", label, firstProceed, FirstUseTargetMs);
+    PrintFirstUse("First Save to painted report window", label, firstReport, FirstUseTargetMs);
+    PrintFirstUse("CPU time while waiting for the first Proceed", label, idleCpu, 0);
+    std::printf("| Peak memory of a fresh process after its first report, %s | %.1f MiB | | | |\n", label,
+                Median(firstUseMemory));
     return 0;
 }

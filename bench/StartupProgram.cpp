@@ -6,22 +6,25 @@
 #include "app/ApplicationIdentity.h"
 #include "app/Program.h"
 #include "platform/QtPlatform.h"
+#include "widgets/ProgramLook.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     velmora::SetApplicationIdentity();
+    velmora::UseProgramLook();
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);
+    program.StartProgram();
+    if (program.hasEnded())
+        return 1; // another copy runs, or start-up was refused: no figure
+    // The main window paints once the event loop runs.
     velmora::bench::FirstPaintProbe probe;
     probe.expect(QStringLiteral("frmMain"), [&program] {
         velmora::bench::ReportFirstPaint();
         program.ExitProgram();
     });
-    program.StartProgram();
-    if (program.hasEnded())
-        return 1; // another copy runs, or start-up was refused: no figure
     return QApplication::exec();
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in ./build-bench (Release) and runs them all: start-up against the floor
-# programs, the window interactions with the memory check, on the offscreen platform and on a
-# virtual X screen, and Google Benchmark for the pure parts. Installs what is missing. Prints one
-# table. With --results FILE, also writes the table and the machine it ran on into FILE.
-#   STARTUP_RUNS (20) and CYCLES (500) change the number of repetitions.
+# in alternating pairs with the first Proceed and report of fresh processes, the window
+# interactions with the memory check, on the offscreen platform and on a virtual X screen, and
+# Google Benchmark for the pure parts. Installs what is missing. Prints one table. With --results
+# FILE, also writes the table, the machine it ran on and the machine's load into FILE.
+#   STARTUP_PAIRS (40) and CYCLES (500) change the number of repetitions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ results=""
 if [ "${1:-}" = "--results" ]; then
     results=${2:?--results needs a file name}
 fi
-startup_runs=${STARTUP_RUNS:-20}
+pairs=${STARTUP_PAIRS:-40}
 cycles=${CYCLES:-500}
 
 bash scripts/install-deps.sh run screen bench
@@ -23,7 +24,11 @@ bin=build-bench/bench
 
 # Every run gets settings and runtime folders of its own: the user's are never touched, and no
 # copy of the program running on this desktop can make start-up stop at its single-instance rule.
-home=$(mktemp -d)
+# They live in memory (tmpfs), as a desktop's runtime folder does: on a disk, the lock file's
+# flush to the disk alone would cost start-up a millisecond or more.
+memory=/run/user/$(id -u)
+[ -d "$memory" ] && [ -w "$memory" ] || memory=/dev/shm
+home=$(mktemp -d -p "$memory" velmora-bench.XXXXXX)
 xvfb=""
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -31,8 +36,9 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$home/config" "$home/runtime"
-chmod 700 "$home/runtime"
+chmod 700 "$home" "$home/runtime"
 export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" LC_ALL=C.UTF-8
+load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
 rows=()
 collect() {
@@ -42,8 +48,8 @@ collect() {
     done < <("$@")
 }
 
-collect env QT_QPA_PLATFORM=offscreen "$bin/velmora_bench_launch" "$startup_runs" offscreen \
-    "$bin/velmora_bench_floor" "$bin/velmora_bench_startup" "$bin/velmora_bench_floor_text"
+collect env QT_QPA_PLATFORM=offscreen "$bin/velmora_bench_launch" "$pairs" offscreen \
+    "$bin/velmora_bench_floor" "$bin/velmora_bench_startup" "$bin/velmora_bench_first_use"
 collect env QT_QPA_PLATFORM=offscreen "$bin/velmora_bench_interaction" "$cycles" offscreen
 
 # Xvfb picks a free display and writes its number to the pipe.
@@ -57,8 +63,10 @@ else
     xvfb=${second#pid }
     display=$first
 fi
-collect env QT_QPA_PLATFORM=xcb DISPLAY=":$display" "$bin/velmora_bench_launch" "$startup_runs" Xvfb \
-    "$bin/velmora_bench_floor" "$bin/velmora_bench_startup" "$bin/velmora_bench_floor_text"
+# The launcher waits for the server to let go of each program before it starts the next.
+collect env QT_QPA_PLATFORM=xcb DISPLAY=":$display" VELMORA_BENCH_XSERVER_PID="$xvfb" \
+    "$bin/velmora_bench_launch" "$pairs" Xvfb \
+    "$bin/velmora_bench_floor" "$bin/velmora_bench_startup" "$bin/velmora_bench_first_use"
 collect env QT_QPA_PLATFORM=xcb DISPLAY=":$display" "$bin/velmora_bench_interaction" "$cycles" Xvfb
 
 # Google Benchmark, CPU time per call: name,iterations,real_time,cpu_time,time_unit,...
@@ -74,6 +82,8 @@ table=$(
     printf '%s\n' "${rows[@]}"
 )
 echo "$table"
+load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
+echo "Load average (1, 5, 15 min): $load_before before, $load_after after."
 
 if [ -n "$results" ]; then
     cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
@@ -84,7 +94,10 @@ if [ -n "$results" ]; then
         echo
         echo "Measured with \`bash scripts/bench.sh\` on $(date -u +%Y-%m-%d): $(nproc) cores, $cpu, $memory of memory,"
         echo "$(. /etc/os-release && echo "$PRETTY_NAME"), Qt $qt, Release build."
+        echo "Load average (1, 5, 15 min): $load_before before the run, $load_after after it."
         echo
         echo "$table"
+load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
+echo "Load average (1, 5, 15 min): $load_before before, $load_after after."
     } >"$results"
 fi

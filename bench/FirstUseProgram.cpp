@@ -1,0 +1,107 @@
+// The first Proceed and the first report of a fresh process, the ones every user meets: the
+// program's real start-up, then a pause after the main window's first paint, as a user needs to
+// type a name and choose the date, then Proceed until the details window has painted and Save
+// until the report window has painted. Reports both, and the CPU time the process used between
+// its first paint and the click on Proceed (what it does while it waits for the user).
+//
+// The person is People[VELMORA_BENCH_ROUND % 12], so a series of runs meets every picture.
+#include "BenchPeople.h"
+#include "FirstPaintProbe.h"
+#include "ProcessClock.h"
+
+#include "app/ApplicationIdentity.h"
+#include "app/MainWindow.h"
+#include "app/Navigator.h"
+#include "app/Program.h"
+#include "platform/QtPlatform.h"
+#include "ui/DetailsWindow.h"
+#include "widgets/ProgramLook.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using velmora::bench::FirstPaintProbe;
+
+// Longer than anyone takes to type a name after the window appears.
+constexpr int UserPauseMs = 500;
+
+QAbstractButton* Button(QWidget* window, const char* name) {
+    auto* button = window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "no %s\n", name);
+        std::exit(1);
+    }
+    return button;
+}
+
+class FirstUse : public QObject {
+public:
+    explicit FirstUse(velmora::Program& program)
+        : m_program(program) {}
+
+    void start() {
+        m_program.StartProgram();
+        // The main window paints once the event loop runs.
+        m_probe.expect(QStringLiteral("frmMain"), [this] {
+            velmora::bench::ReportFirstPaint();
+            m_cpuAtFirstPaint = velmora::bench::ProcessCpuNs();
+            QTimer::singleShot(UserPauseMs, this, [this] { proceed(); });
+        });
+    }
+
+private:
+    void proceed() {
+        velmora::bench::Report("idle_cpu_ns", velmora::bench::ProcessCpuNs() - m_cpuAtFirstPaint);
+        const char* round = std::getenv("VELMORA_BENCH_ROUND");
+        const auto& person = velmora::bench::People[static_cast<std::size_t>(round ? std::atoi(round) : 0) %
+                                                    velmora::bench::People.size()];
+        velmora::MainWindow* main = m_program.navigator().mainWindow();
+        main->setEntries(QString::fromUtf8(person.name), person.male, QLatin1String(person.month),
+                         QLatin1String(person.day), QLatin1String(person.year));
+        m_probe.expect(QStringLiteral("frmFengShuiDetails"), [this] {
+            velmora::bench::Report("first_proceed_ns", velmora::bench::SteadyNs() - m_started);
+            QTimer::singleShot(0, this, [this] { openReport(); });
+        });
+        m_started = velmora::bench::SteadyNs();
+        Button(main, "cmdProceed")->click();
+    }
+
+    void openReport() {
+        m_probe.expect(QStringLiteral("frmSave"), [this] {
+            velmora::bench::Report("first_report_ns", velmora::bench::SteadyNs() - m_started);
+            if (QWidget* report = QApplication::activeModalWidget())
+                report->close();
+        });
+        m_started = velmora::bench::SteadyNs();
+        // Returns once the modal report window has painted and been closed.
+        Button(m_program.navigator().detailsWindow(), "cmdPrint")->click();
+        m_program.ExitProgram();
+    }
+
+    velmora::Program& m_program;
+    FirstPaintProbe m_probe;
+    long long m_cpuAtFirstPaint = 0;
+    long long m_started = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    velmora::SetApplicationIdentity();
+    velmora::UseProgramLook();
+
+    velmora::QtPlatform platform;
+    velmora::Program program(platform);
+    FirstUse firstUse(program);
+    firstUse.start();
+    if (program.hasEnded())
+        return 1; // another copy runs, or start-up was refused: no figure
+    return QApplication::exec();
+}
