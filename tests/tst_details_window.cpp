@@ -137,6 +137,7 @@ private slots:
     void unwrittenFieldsKeepTheirInitialTexts();
     void opensOnTheFirstPageWithTheTabRowFocused();
     void tabRowHasItsLaidOutHeight();
+    void aWindowNotYetShownHoldsItsCurrentPage();
     void tabKeyOrder();
     void backClosesWithoutReportingAClose_data();
     void backClosesWithoutReportingAClose();
@@ -307,6 +308,23 @@ void TestDetailsWindow::tabRowHasItsLaidOutHeight() {
         QCOMPARE(QRect(frame->mapTo(tabs, QPoint()), frame->size()),
                  TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     }
+}
+
+// Drawn before it is shown (as the program does once, off screen, to prepare the first Proceed), the
+// window shows the controls of its current page and of no other.
+void TestDetailsWindow::aWindowNotYetShownHoldsItsCurrentPage() {
+    RecordingPlatform platform;
+    DetailsWindow window(platform, ReckonedReading(QStringLiteral("John Smith"), true, QStringLiteral("1980")));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab"));
+    const std::array<QWidget*, 3> frames{window.findChild<QWidget*>(QStringLiteral("fraStarUserDetails")),
+                                         window.findChild<QWidget*>(QStringLiteral("Frame8")),
+                                         window.findChild<QWidget*>(QStringLiteral("Frame12"))};
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        for (int each = 0; each < tabs->count(); ++each)
+            QCOMPARE(frames.at(static_cast<std::size_t>(each))->isVisibleTo(&window), each == page);
+    }
+    QVERIFY(!window.isVisible());
 }
 
 void TestDetailsWindow::tabKeyOrder() {

@@ -1,5 +1,6 @@
 #include "ui/TabPage.h"
 
+#include <QEvent>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -12,6 +13,16 @@ TabPage::TabPage(QTabWidget* tabs)
     , m_canvas(new QWidget(tabs)) {
     m_canvas->setObjectName(QStringLiteral("canvas"));
     m_canvas->hide();
+}
+
+bool TabPage::event(QEvent* event) {
+    // The canvas is hidden and shown with its page, also while the window itself is hidden, so a
+    // window drawn before it is shown (QWidget::render) shows its current page's controls.
+    if (event->type() == QEvent::ShowToParent)
+        m_canvas->show();
+    else if (event->type() == QEvent::HideToParent)
+        m_canvas->hide();
+    return QWidget::event(event);
 }
 
 void TabPage::resizeEvent(QResizeEvent* event) {

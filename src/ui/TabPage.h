@@ -20,6 +20,7 @@ public:
     QWidget* canvas() const { return m_canvas; }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
