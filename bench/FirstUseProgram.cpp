@@ -28,8 +28,13 @@ namespace {
 
 using velmora::bench::FirstPaintProbe;
 
-// Longer than anyone takes to type a name after the window appears.
-constexpr int UserPauseMs = 500;
+// Shorter than anyone takes to type a name after the window appears. VELMORA_BENCH_PAUSE_MS sets
+// another pause: under valgrind, which runs the program fifty times slower, the program's work after
+// its first paint needs seconds.
+int UserPauseMs() {
+    const char* pause = std::getenv("VELMORA_BENCH_PAUSE_MS");
+    return pause ? std::atoi(pause) : 500;
+}
 
 QAbstractButton* Button(QWidget* window, const char* name) {
     auto* button = window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
@@ -51,7 +56,7 @@ public:
         m_probe.expect(QStringLiteral("frmMain"), [this] {
             velmora::bench::ReportFirstPaint();
             m_cpuAtFirstPaint = velmora::bench::ProcessCpuNs();
-            QTimer::singleShot(UserPauseMs, this, [this] { proceed(); });
+            QTimer::singleShot(UserPauseMs(), this, [this] { proceed(); });
         });
     }
 
