@@ -5,9 +5,9 @@
 // its first paint and the click on Proceed (what it does while it waits for the user).
 //
 // The person is People[VELMORA_BENCH_ROUND % 12], so a series of runs meets every picture.
-#include "BenchPeople.h"
 #include "FirstPaintProbe.h"
 #include "ProcessClock.h"
+#include "UserActions.h"
 
 #include "app/ApplicationIdentity.h"
 #include "app/MainWindow.h"
@@ -26,6 +26,7 @@
 
 namespace {
 
+using velmora::bench::Button;
 using velmora::bench::FirstPaintProbe;
 
 // Shorter than anyone takes to type a name after the window appears. VELMORA_BENCH_PAUSE_MS sets
@@ -34,15 +35,6 @@ using velmora::bench::FirstPaintProbe;
 int UserPauseMs() {
     const char* pause = std::getenv("VELMORA_BENCH_PAUSE_MS");
     return pause ? std::atoi(pause) : 500;
-}
-
-QAbstractButton* Button(QWidget* window, const char* name) {
-    auto* button = window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
-    if (!button) {
-        std::fprintf(stderr, "no %s\n", name);
-        std::exit(1);
-    }
-    return button;
 }
 
 class FirstUse : public QObject {

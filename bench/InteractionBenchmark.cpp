@@ -4,8 +4,8 @@
 // after the last cycle (windows are freed as they close, so memory must not keep growing).
 //
 //   velmora_bench_interaction [CYCLES] [LABEL]
-#include "BenchPeople.h"
 #include "FirstPaintProbe.h"
+#include "UserActions.h"
 
 #include "app/ApplicationIdentity.h"
 #include "app/MainWindow.h"
@@ -30,6 +30,7 @@
 
 namespace {
 
+using velmora::bench::Button;
 using velmora::bench::FirstPaintProbe;
 using velmora::bench::People;
 using velmora::bench::Person;
@@ -54,15 +55,6 @@ double PeakMiB() {
 
 double Milliseconds(FirstPaintProbe::Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-QAbstractButton* Button(QWidget* window, const char* name) {
-    auto* button = window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
-    if (!button) {
-        std::fprintf(stderr, "no %s\n", name);
-        std::exit(1);
-    }
-    return button;
 }
 
 // One cycle after the other, each step started from the event loop as a click would be, so

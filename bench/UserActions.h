@@ -1,7 +1,15 @@
 #pragma once
 
-#include <array>
+#include <QAbstractButton>
+#include <QLatin1String>
+#include <QWidget>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+// What the benchmarks drive the program's windows with, as a user would: the people they enter and
+// the buttons they click.
 namespace velmora::bench {
 
 struct Person {
@@ -28,5 +36,15 @@ constexpr std::array<Person, 12> People{{
     {"Ravi", true, "5", "June", "2012"},
     {"Kim", false, "11", "April", "1946"},
 }};
+
+// The button of that name in the window; the benchmark ends at once if there is none.
+inline QAbstractButton* Button(QWidget* window, const char* name) {
+    auto* button = window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "no %s\n", name);
+        std::exit(1);
+    }
+    return button;
+}
 
 } // namespace velmora::bench
