@@ -2,7 +2,9 @@
 // program's real start-up, then a pause after the main window's first paint, as a user needs to
 // type a name and choose the date, then Proceed until the details window has painted and Save
 // until the report window has painted. Reports both, and the CPU time the process used between
-// its first paint and the click on Proceed (what it does while it waits for the user).
+// its first paint and the click on Proceed (what it does while it waits for the user). Then Back,
+// the same pause and the same person again: the second Proceed and report, after a pause as long,
+// are what the first ones are measured against.
 //
 // The person is People[VELMORA_BENCH_ROUND % 12], so a series of runs meets every picture.
 #include "FirstPaintProbe.h"
@@ -48,13 +50,17 @@ public:
         m_probe.expect(QStringLiteral("frmMain"), [this] {
             velmora::bench::ReportFirstPaint();
             m_cpuAtFirstPaint = velmora::bench::ProcessCpuNs();
-            QTimer::singleShot(UserPauseMs(), this, [this] { proceed(); });
+            QTimer::singleShot(UserPauseMs(), this, [this] {
+                velmora::bench::Report("idle_cpu_ns", velmora::bench::ProcessCpuNs() - m_cpuAtFirstPaint);
+                proceed();
+            });
         });
     }
 
 private:
+    bool first() const { return m_round == 0; }
+
     void proceed() {
-        velmora::bench::Report("idle_cpu_ns", velmora::bench::ProcessCpuNs() - m_cpuAtFirstPaint);
         const char* round = std::getenv("VELMORA_BENCH_ROUND");
         const auto& person = velmora::bench::People[static_cast<std::size_t>(round ? std::atoi(round) : 0) %
                                                     velmora::bench::People.size()];
@@ -62,7 +68,8 @@ private:
         main->setEntries(QString::fromUtf8(person.name), person.male, QLatin1String(person.month),
                          QLatin1String(person.day), QLatin1String(person.year));
         m_probe.expect(QStringLiteral("frmFengShuiDetails"), [this] {
-            velmora::bench::Report("first_proceed_ns", velmora::bench::SteadyNs() - m_started);
+            velmora::bench::Report(first() ? "first_proceed_ns" : "second_proceed_ns",
+                                   velmora::bench::SteadyNs() - m_started);
             QTimer::singleShot(0, this, [this] { openReport(); });
         });
         m_started = velmora::bench::SteadyNs();
@@ -71,20 +78,29 @@ private:
 
     void openReport() {
         m_probe.expect(QStringLiteral("frmSave"), [this] {
-            velmora::bench::Report("first_report_ns", velmora::bench::SteadyNs() - m_started);
+            velmora::bench::Report(first() ? "first_report_ns" : "second_report_ns",
+                                   velmora::bench::SteadyNs() - m_started);
             if (QWidget* report = QApplication::activeModalWidget())
                 report->close();
         });
         m_started = velmora::bench::SteadyNs();
         // Returns once the modal report window has painted and been closed.
         Button(m_program.navigator().detailsWindow(), "cmdPrint")->click();
-        m_program.ExitProgram();
+        if (!first()) {
+            m_program.ExitProgram();
+            return;
+        }
+        ++m_round;
+        m_probe.expect(QStringLiteral("frmMain"),
+                       [this] { QTimer::singleShot(UserPauseMs(), this, [this] { proceed(); }); });
+        Button(m_program.navigator().detailsWindow(), "cmdBack")->click();
     }
 
     velmora::Program& m_program;
     FirstPaintProbe m_probe;
     long long m_cpuAtFirstPaint = 0;
     long long m_started = 0;
+    int m_round = 0;
 };
 
 } // namespace

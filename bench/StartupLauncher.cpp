@@ -1,5 +1,5 @@
 // Starts the floor and the program's start-up probe in alternating pairs, and after each pair a
-// fresh process that goes on to its first Proceed and first report. Prints rows of a table: the
+// fresh process that goes on to its first Proceed and first report, and a second of each. Prints rows of a table: the
 // medians of each measure, and for start-up the median of the pairs' ratios, so a machine that
 // gets slower or faster during the run hits both programs of a pair alike.
 //
@@ -233,6 +233,8 @@ int main(int argc, char* argv[]) {
     Paired memory;
     std::vector<double> firstProceed;
     std::vector<double> firstReport;
+    std::vector<double> secondProceed;
+    std::vector<double> secondReport;
     std::vector<double> idleCpu;
     std::vector<double> firstUseMemory;
     for (int round = 0; round < pairs; ++round) {
@@ -248,6 +250,8 @@ int main(int argc, char* argv[]) {
             return 1;
         firstProceed.push_back(firstUse.figuresMs["first_proceed_ns"]);
         firstReport.push_back(firstUse.figuresMs["first_report_ns"]);
+        secondProceed.push_back(firstUse.figuresMs["second_proceed_ns"]);
+        secondReport.push_back(firstUse.figuresMs["second_report_ns"]);
         idleCpu.push_back(firstUse.figuresMs["idle_cpu_ns"]);
         firstUseMemory.push_back(firstUse.peakMiB);
     }
@@ -256,7 +260,9 @@ int main(int argc, char* argv[]) {
     PrintPaired("CPU time of start-up to exit", label, cpu, "ms", 0);
     PrintPaired("Peak memory of start-up", label, memory, "MiB", MemoryTarget);
     PrintFirstUse("First Proceed to painted details window", label, firstProceed, FirstUseTargetMs);
+    PrintFirstUse("Second Proceed, same person, after the same pause", label, secondProceed, 0);
     PrintFirstUse("First Save to painted report window", label, firstReport, FirstUseTargetMs);
+    PrintFirstUse("Second Save, after the same pause", label, secondReport, 0);
     PrintFirstUse("CPU time while waiting for the first Proceed", label, idleCpu, 0);
     std::printf("| Peak memory of a fresh process after its first report, %s | %.1f MiB | | | |\n", label,
                 Median(firstUseMemory));
