@@ -49,16 +49,22 @@ public:
         // The main window paints once the event loop runs.
         m_probe.expect(QStringLiteral("frmMain"), [this] {
             velmora::bench::ReportFirstPaint();
-            m_cpuAtFirstPaint = velmora::bench::ProcessCpuNs();
-            QTimer::singleShot(UserPauseMs(), this, [this] {
-                velmora::bench::Report("idle_cpu_ns", velmora::bench::ProcessCpuNs() - m_cpuAtFirstPaint);
-                proceed();
-            });
+            pauseThenProceed("idle_cpu_ns");
         });
     }
 
 private:
     bool first() const { return m_round == 0; }
+
+    // The main window has painted: the user's pause, then Proceed. Reports the CPU time the
+    // process used during the pause.
+    void pauseThenProceed(const char* figure) {
+        m_cpuAtPaint = velmora::bench::ProcessCpuNs();
+        QTimer::singleShot(UserPauseMs(), this, [this, figure] {
+            velmora::bench::Report(figure, velmora::bench::ProcessCpuNs() - m_cpuAtPaint);
+            proceed();
+        });
+    }
 
     void proceed() {
         const char* round = std::getenv("VELMORA_BENCH_ROUND");
@@ -91,14 +97,13 @@ private:
             return;
         }
         ++m_round;
-        m_probe.expect(QStringLiteral("frmMain"),
-                       [this] { QTimer::singleShot(UserPauseMs(), this, [this] { proceed(); }); });
+        m_probe.expect(QStringLiteral("frmMain"), [this] { pauseThenProceed("second_idle_cpu_ns"); });
         Button(m_program.navigator().detailsWindow(), "cmdBack")->click();
     }
 
     velmora::Program& m_program;
     FirstPaintProbe m_probe;
-    long long m_cpuAtFirstPaint = 0;
+    long long m_cpuAtPaint = 0;
     long long m_started = 0;
     int m_round = 0;
 };
