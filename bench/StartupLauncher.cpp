@@ -1,7 +1,7 @@
 // Starts the floor and the program's start-up probe in alternating pairs, and after each pair a
-// fresh process that goes on to its first Proceed and first report, and a second of each. Prints rows of a table: the
-// medians of each measure, and for start-up the median of the pairs' ratios, so a machine that
-// gets slower or faster during the run hits both programs of a pair alike.
+// fresh process that goes on to its first Proceed and first report, and a second of each. Prints
+// rows of a table: the medians of each measure, and for start-up the median of the pairs' ratios,
+// so a machine that gets slower or faster during the run hits both programs of a pair alike.
 //
 //   velmora_bench_launch PAIRS LABEL FLOOR PROGRAM FIRST-USE
 //
@@ -264,7 +264,7 @@ int main(int argc, char* argv[]) {
     PrintFirstUse("First Save to painted report window", label, firstReport, FirstUseTargetMs);
     PrintFirstUse("Second Save, after the same pause", label, secondReport, 0);
     PrintFirstUse("CPU time while waiting for the first Proceed", label, idleCpu, 0);
-    std::printf("| Peak memory of a fresh process after its first report, %s | %.1f MiB | | | |\n", label,
+    std::printf("| Peak memory of a fresh process after two Proceeds and reports, %s | %.1f MiB | | | |\n", label,
                 Median(firstUseMemory));
     return 0;
 }
