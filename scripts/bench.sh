@@ -26,9 +26,9 @@ bin=build-bench/bench
 # copy of the program running on this desktop can make start-up stop at its single-instance rule.
 # They live in memory (tmpfs), as a desktop's runtime folder does: on a disk, the lock file's
 # flush to the disk alone would cost start-up a millisecond or more.
-memory=/run/user/$(id -u)
-[ -d "$memory" ] && [ -w "$memory" ] || memory=/dev/shm
-home=$(mktemp -d -p "$memory" velmora-bench.XXXXXX)
+tmpfs=/run/user/$(id -u)
+[ -d "$tmpfs" ] && [ -w "$tmpfs" ] || tmpfs=/dev/shm
+home=$(mktemp -d -p "$tmpfs" velmora-bench.XXXXXX)
 xvfb=""
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -97,7 +97,5 @@ if [ -n "$results" ]; then
         echo "Load average (1, 5, 15 min): $load_before before the run, $load_after after it."
         echo
         echo "$table"
-load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
-echo "Load average (1, 5, 15 min): $load_before before, $load_after after."
     } >"$results"
 fi
