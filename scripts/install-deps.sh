@@ -11,14 +11,18 @@
 set -euo pipefail
 
 declare -A groups=(
-    [run]="cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core"
+    # lupdate and lrelease with their CMake functions, which compile the translations into the
+    # program; Qt's own texts (buttons, file dialogs) in the languages the program speaks
+    [run]="cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core
+           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
     [screen]="xvfb xauth"
     [desktop]="desktop-file-utils shared-mime-info"
     # a print queue that writes PDF files and a reader for them; the system's code page tables,
     # which the reading-file test checks our own table against; for the links test over AT-SPI,
-    # the accessibility bus, a session bus to find it and a client for both
+    # the accessibility bus, a session bus to find it and a client for both; the font the package
+    # recommends for Chinese, in which the text-fit test runs too
     [test]="cups printer-driver-cups-pdf poppler-utils locales
-            at-spi2-core dbus-daemon dbus-session-bus-common libglib2.0-bin"
+            at-spi2-core dbus-daemon dbus-session-bus-common libglib2.0-bin fonts-noto-cjk"
     # dpkg-shlibdeps and dpkg-buildflags; file, with which CPack finds what to strip; xdotool
     # watches the installed program's window
     [package]="dpkg-dev file lintian appstream xdotool"

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Translations.h"
 #include "platform/Branding.h"
 
 #include <QCoreApplication>
@@ -7,14 +8,11 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <string_view>
 
 namespace velmora {
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("velmora::CommandLine", text);
-}
 
 // The options that QGuiApplication and QApplication take for themselves, with a value or
 // without. A session manager restarts a program with -session; users may pick a style.
@@ -26,6 +24,10 @@ constexpr const char* QtOptionsWithValue[] = {
 constexpr const char* QtFlags[] = {"reverse", "widgetcount"};
 // clang-format on
 
+// The description set in project(), where the translation tools see it.
+constexpr std::string_view Description = QT_TRANSLATE_NOOP("velmora::CommandLine", "Feng Shui Kua number calculator");
+static_assert(Description == branding::Description, "project() sets the description: change it here as well");
+
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -34,12 +36,13 @@ void Print(std::FILE* stream, const QString& text) {
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
-    : m_programName(arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName()) {
-    m_parser.setApplicationDescription(QLatin1String(branding::Description));
+    : m_arguments(arguments)
+    , m_programName(arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName()) {
+    m_parser.setApplicationDescription(tr(branding::Description));
     // Qt's own options are words behind a single dash: -style, not -s -t -y -l -e.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Tr("Shows these options."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, Tr("Shows the version."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows these options."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version."));
     m_parser.addOption(help);
     m_parser.addOption(version);
     for (const char* name : QtOptionsWithValue) {
@@ -52,9 +55,11 @@ CommandLine::CommandLine(const QStringList& arguments)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         m_parser.addOption(option);
     }
-    m_parser.addPositionalArgument(QStringLiteral("file"),
-                                   Tr("A reading file (.kua) to open, as Open Previously Saved Reading does."),
-                                   QStringLiteral("[file]"));
+    //: The name of the argument in the list of arguments of --help
+    m_parser.addPositionalArgument(tr("file"),
+                                   tr("A reading file (.kua) to open, as Open Previously Saved Reading does."),
+                                   //: The argument in the usage line of --help: optional, hence the brackets
+                                   tr("[file]"));
 
     if (!m_parser.parse(arguments)) {
         m_request = Request::Mistake;
@@ -72,7 +77,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1) {
         m_request = Request::Mistake;
-        m_mistake = Tr("Only one reading file can be opened, not %1.").arg(files.size());
+        m_mistake = tr("Only one reading file can be opened, not %1.").arg(files.size());
         return;
     }
     if (!files.isEmpty())
@@ -92,18 +97,23 @@ std::optional<int> CommandLine::answer(int& argc, char* argv[]) const {
         return std::nullopt;
     case Request::Help: {
         // The usage line names the program as it was called, which the parser takes from here.
+        // The texts are read again once the user's language is in, Qt's own headings with them.
         const QCoreApplication core(argc, argv);
-        Print(stdout, m_parser.helpText());
+        const Translations translations;
+        Print(stdout, CommandLine(m_arguments).m_parser.helpText());
         return 0;
     }
     case Request::Version:
         Print(stdout,
               QLatin1String(branding::Name) + QLatin1Char(' ') + QLatin1String(branding::Version) + QLatin1Char('\n'));
         return 0;
-    case Request::Mistake:
-        Print(stderr, m_programName + QLatin1String(": ") + m_mistake + QLatin1Char(' ') +
-                          Tr("See %1 --help.").arg(m_programName) + QLatin1Char('\n'));
+    case Request::Mistake: {
+        const QCoreApplication core(argc, argv);
+        const Translations translations;
+        Print(stderr, m_programName + QLatin1String(": ") + CommandLine(m_arguments).m_mistake + QLatin1Char(' ') +
+                          tr("See %1 --help.").arg(m_programName) + QLatin1Char('\n'));
         return 2;
+    }
     }
     return 2;
 }

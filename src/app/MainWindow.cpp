@@ -9,6 +9,7 @@
 #include "widgets/ForumHeader.h"
 #include "widgets/OfferStrip.h"
 #include "widgets/QtText.h"
+#include "widgets/ReadingWords.h"
 #include "widgets/Twips.h"
 #include "widgets/Wording.h"
 
@@ -135,8 +136,9 @@ void MainWindow::buildOfferFrame() {
 void MainWindow::fillLists() {
     for (int day = 1; day <= 31; ++day)
         m_cboDate->addItem(QString::number(day));
+    // The month is shown in the user's language and taken by its English name, as the reading keeps it.
     for (const auto month : MonthNames)
-        m_cboMonth->addItem(ToQString(month));
+        m_cboMonth->addItem(ShownWord(ReadingWord::Month, month), ToQString(month));
     for (int year = FirstYear; year <= LastYear; ++year)
         m_cboYear->addItem(QString::number(year));
     m_cboDate->setCurrentIndex(0);
@@ -152,15 +154,16 @@ void MainWindow::setEntries(const QString& name, bool male, const QString& month
                             const QString& year) {
     m_txtName->setText(name);
     (male ? m_optMale : m_optFemale)->setChecked(true);
-    // Exact, case-sensitive matches only, as every comparison of the reckoning.
-    const auto select = [](QComboBox* list, const QString& text) {
-        const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Exact, case-sensitive matches only, as every comparison of the reckoning; the month by its
+    // English name, whatever the list shows.
+    const auto select = [](QComboBox* list, const QString& text, Qt::ItemDataRole role) {
+        const int index = list->findData(text, role, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0)
             list->setCurrentIndex(index);
     };
-    select(m_cboMonth, month);
-    select(m_cboDate, day);
-    select(m_cboYear, year);
+    select(m_cboMonth, month, Qt::UserRole);
+    select(m_cboDate, day, Qt::DisplayRole);
+    select(m_cboYear, year, Qt::DisplayRole);
 }
 
 bool MainWindow::validateDetails() {
@@ -193,7 +196,7 @@ void MainWindow::proceed() {
         return;
     const std::string name = m_txtName->text().toStdString();
     const std::string day = m_cboDate->currentText().toStdString();
-    const std::string month = m_cboMonth->currentText().toStdString();
+    const std::string month = m_cboMonth->currentData().toString().toStdString();
     const std::string year = m_cboYear->currentText().toStdString();
     KuaReading reading = CaptureReading({name, m_optMale->isChecked(), day, month, year});
     Reckon(reading);

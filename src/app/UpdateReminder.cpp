@@ -31,8 +31,9 @@ void UpdateReminder(Platform& platform, QWidget* parent) {
         return;
 
     const QString question =
-        QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available") +
-        QLatin1Char('\r') + QCoreApplication::translate("UpdateReminder", "Do you want to check for an update?");
+        QCoreApplication::translate("velmora::UpdateReminder", "There maybe an update to this software available") +
+        QLatin1Char('\r') +
+        QCoreApplication::translate("velmora::UpdateReminder", "Do you want to check for an update?");
     const MessageAnswer answer =
         platform.showMessage(parent, question, MessageIcon::Information, MessageButtons::YesNo);
     // Recorded whatever the answer, and before the browser opens; a store that refuses the

@@ -1,6 +1,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "platform/QtPlatform.h"
 #include "widgets/ProgramLook.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QApplication application(argc, argv);
+    // The user's language; with an English locale nothing is loaded.
+    const velmora::Translations translations;
     velmora::SetApplicationIdentity();
     velmora::UseProgramLook();
 

@@ -8,12 +8,13 @@ namespace velmora {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("velmora::FileChoice", text);
-}
+// The texts of this file, under one context for the translators.
+struct FileChoiceText {
+    Q_DECLARE_TR_FUNCTIONS(velmora::FileChoice)
+};
 
 QString ReadOnly(const QFileInfo& file) {
-    return Tr("the file %1 is read-only.").arg(file.fileName());
+    return FileChoiceText::tr("the file %1 is read-only.").arg(file.fileName());
 }
 
 } // namespace
@@ -31,13 +32,14 @@ QString SaveChoiceRefusal(const QString& path) {
     const QFileInfo target(chosen.exists() ? chosen.canonicalFilePath() : chosen.absoluteFilePath());
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
-        return Tr("the folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
+        return FileChoiceText::tr("the folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
     if ((chosen.exists() && !chosen.isFile()) || (chosen.isSymLink() && !chosen.exists()))
-        return Tr("the name %1 is taken by something that is not a file.").arg(chosen.fileName());
+        return FileChoiceText::tr("the name %1 is taken by something that is not a file.").arg(chosen.fileName());
     if (target.exists() && !target.isWritable())
         return ReadOnly(chosen);
     if (!folder.isWritable())
-        return Tr("you may not save in the folder %1.").arg(QDir::toNativeSeparators(folder.filePath()));
+        return FileChoiceText::tr("you may not save in the folder %1.")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
     return {};
 }
 

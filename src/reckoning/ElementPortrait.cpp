@@ -5,13 +5,12 @@
 namespace velmora {
 
 std::optional<std::string> ElementText(std::string_view element) {
-    constexpr std::string_view Break = "\r\n\r\n";
     for (const ElementPortraitRow& row : ElementPortraitTable) {
         if (row.element == element) {
             std::string text(row.portrait);
-            text += Break;
+            text += ElementTextBreak;
             text += row.compatible;
-            text += Break;
+            text += ElementTextBreak;
             text += row.incompatible;
             return text;
         }

@@ -48,7 +48,10 @@ inline constexpr std::array<ElementPortraitRow, 5> ElementPortraitTable{{
 }};
 // clang-format on
 
-// The portrait and its two sentences, joined by two CR LF pairs each; empty for an unknown element.
+// What joins the portrait and its two sentences: two CR LF pairs.
+inline constexpr std::string_view ElementTextBreak = "\r\n\r\n";
+
+// The portrait and its two sentences, joined by ElementTextBreak; empty for an unknown element.
 std::optional<std::string> ElementText(std::string_view element);
 
 // Writes the portrait of the reading's element; an element outside the five leaves it unchanged.

@@ -10,13 +10,10 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view WearPrefix = "Colors To Wear: ";
-constexpr std::string_view AvoidPrefix = "Colors To Avoid: ";
-
 void WriteColourLines(const std::string& direction, std::string& wear, std::string& avoid) {
     const DirectionColours colours = GetDirectionColours(direction);
-    wear = std::string(WearPrefix) + std::string(colours.ColoursToWear);
-    avoid = std::string(AvoidPrefix) + std::string(colours.ColoursToAvoid);
+    wear = std::string(ColoursToWearPrefix) + std::string(colours.ColoursToWear);
+    avoid = std::string(ColoursToAvoidPrefix) + std::string(colours.ColoursToAvoid);
 }
 
 } // namespace

@@ -38,6 +38,10 @@ inline constexpr std::array<KuaProfileRow, 9> KuaProfileTable{{
     // clang-format on
 }};
 
+// The colour lines start with these, the direction's colour list follows.
+inline constexpr std::string_view ColoursToWearPrefix = "Colors To Wear: ";
+inline constexpr std::string_view ColoursToAvoidPrefix = "Colors To Avoid: ";
+
 // Writes the Kua number, its profile row, the colour lines of the four good directions and the
 // direction map. A number outside 1 to 9 writes the number and leaves the row's fields as they
 // were; the colour lines and the map are then made from whatever the directions hold.

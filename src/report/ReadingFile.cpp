@@ -17,13 +17,14 @@ namespace velmora {
 
 namespace {
 
+// The texts of this file, under one context for the translators.
+struct ReadingFileText {
+    Q_DECLARE_TR_FUNCTIONS(velmora::ReadingFile)
+};
+
 inline constexpr int FileLines = 5;
 inline constexpr int ReadLines = FileLines + 1; // with the optional whole name
 inline constexpr char LineEnd[] = "\r\n";
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("velmora::ReadingFile", text);
-}
 
 // The year the user chose: the birth date's, or, where there is no such date (29 February 1900),
 // the Kua year with the January and February rule undone.
@@ -137,28 +138,28 @@ QString WriteFailureCause(int systemError, QFileDevice::FileError error) {
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return Tr("the disk is full.");
+        return ReadingFileText::tr("the disk is full.");
     case EFBIG:
-        return Tr("the file would be larger than this disk allows.");
+        return ReadingFileText::tr("the file would be larger than this disk allows.");
     case EROFS:
-        return Tr("the disk is read-only.");
+        return ReadingFileText::tr("the disk is read-only.");
     case EACCES:
     case EPERM:
-        return Tr("you may not write to this folder.");
+        return ReadingFileText::tr("you may not write to this folder.");
     case ENOENT:
     case ENOTDIR:
-        return Tr("the folder does not exist.");
+        return ReadingFileText::tr("the folder does not exist.");
     case EIO:
-        return Tr("the disk could not be written to.");
+        return ReadingFileText::tr("the disk could not be written to.");
     default:
         break;
     }
     // Where the system says nothing more, Qt's own kind of error.
     if (error == QFileDevice::ResourceError)
-        return Tr("the disk is full.");
+        return ReadingFileText::tr("the disk is full.");
     if (error == QFileDevice::PermissionsError)
-        return Tr("you may not write to this folder.");
-    return Tr("the file could not be written.");
+        return ReadingFileText::tr("you may not write to this folder.");
+    return ReadingFileText::tr("the file could not be written.");
 }
 
 } // namespace velmora

@@ -18,21 +18,24 @@ namespace velmora {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("velmora::ReadingFile", text);
-}
+// The texts of this file, under one context for the translators.
+struct ReadingFileText {
+    Q_DECLARE_TR_FUNCTIONS(velmora::ReadingFile)
+};
 
 FileDialogRequest SaveRequest() {
     // The description is the one users of the program know, although the file holds no rich text.
-    return {Tr("Save Your Feng Shui Kua Number Details"), Tr("Rich Text Format (*.kua)"), QStringLiteral("kua")};
+    return {ReadingFileText::tr("Save Your Feng Shui Kua Number Details"),
+            ReadingFileText::tr("Rich Text Format (*.kua)"), QStringLiteral("kua")};
 }
 
 FileDialogRequest OpenRequest() {
-    return {Tr("Select the source file"), Tr("Feng Shui Kua Number (*.kua)"), QStringLiteral("kua")};
+    return {ReadingFileText::tr("Select the source file"), ReadingFileText::tr("Feng Shui Kua Number (*.kua)"),
+            QStringLiteral("kua")};
 }
 
 void ShowNotSaved(Platform& platform, QWidget* parent, const QString& reason) {
-    platform.showMessage(parent, Tr("Your reading was not saved: %1").arg(reason), MessageIcon::Stop);
+    platform.showMessage(parent, ReadingFileText::tr("Your reading was not saved: %1").arg(reason), MessageIcon::Stop);
 }
 
 // Opens only an ordinary file, judged by the opened handle rather than by the name beforehand, so
@@ -89,7 +92,7 @@ std::optional<ReadingFileEntries> OpenReadingFile(Platform& platform, QWidget* p
 
 std::optional<ReadingFileEntries> OpenReadingFilePath(Platform& platform, const QString& path, QWidget* parent) {
     if (!IsReadingFilePath(path)) {
-        platform.showMessage(parent, Tr("Please Check The File."), MessageIcon::Stop);
+        platform.showMessage(parent, ReadingFileText::tr("Please Check The File."), MessageIcon::Stop);
         return std::nullopt;
     }
     QFile file;

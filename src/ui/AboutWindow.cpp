@@ -67,7 +67,9 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    LinkLabel* lblHomePage = AddLink(this, "lblHomePage", tr("Click here to visit ") + HomePageAddress(), 1935, 2280);
+    //: %1 is the address of the home page
+    LinkLabel* lblHomePage =
+        AddLink(this, "lblHomePage", tr("Click here to visit %1").arg(HomePageAddress()), 1935, 2280);
     lblHomePage->setAccessibleDescription(HomePageAddress());
     connect(lblHomePage, &LinkLabel::clicked, this, [this] { OpenPage(m_platform, WebPage::Home); });
 

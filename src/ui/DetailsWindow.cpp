@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 #include "platform/WebLinks.h"
 #include "reckoning/DirectionMap.h"
+#include "reckoning/ElementPortrait.h"
+#include "reckoning/KuaProfile.h"
 #include "reckoning/KuaReading.h"
 #include "reckoning/ProfilePictures.h"
 #include "reckoning/Reckoning.h"
@@ -15,6 +17,7 @@
 #include "widgets/LinkLabel.h"
 #include "widgets/OfferStrip.h"
 #include "widgets/QtText.h"
+#include "widgets/ReadingWords.h"
 #include "widgets/Twips.h"
 #include "widgets/Wording.h"
 
@@ -123,25 +126,48 @@ QFrame* AddPlainFrame(QWidget* parent, const QString& name, const QRect& twips,
     return frame;
 }
 
-// The profile text that a picture stands for, or empty when the stem is none of the list's.
-template <std::size_t N> QString PictureKey(const std::array<PictureEntry, N>& list, const std::string& stem) {
+// The profile text that a picture stands for, or nothing when the stem is none of the list's.
+template <std::size_t N>
+std::optional<std::string_view> PictureKey(const std::array<PictureEntry, N>& list, const std::string& stem) {
     for (const PictureEntry& entry : list) {
         if (entry.file == stem)
-            return ToQString(entry.key);
+            return entry.key;
     }
-    return {};
+    return std::nullopt;
 }
 
 template <std::size_t N>
 PictureBox* AddPicture(QWidget* parent, const QString& name, const QRect& twips,
-                       const std::array<PictureEntry, N>& list, const std::string& stem, const QString& description) {
+                       const std::array<PictureEntry, N>& list, ReadingWord kind, const std::string& stem,
+                       const QString& description) {
     auto* picture = new PictureBox(parent);
     picture->setObjectName(name);
     PlaceTwips(picture, twips.x(), twips.y(), twips.width(), twips.height());
-    const QString key = PictureKey(list, stem);
-    if (!key.isEmpty())
-        picture->setPicture(ToQString(stem), description.arg(key));
+    if (const auto key = PictureKey(list, stem))
+        picture->setPicture(ToQString(stem), description.arg(ShownWord(kind, *key)));
     return picture;
+}
+
+// A colour line in the user's language: the wording of its prefix around the direction's colours.
+QString ShownColourLine(std::string_view line) {
+    for (const std::string_view prefix : {ColoursToWearPrefix, ColoursToAvoidPrefix}) {
+        if (line.starts_with(prefix))
+            return ShownWord(ReadingWord::ColourLine, std::string(prefix) + "%1")
+                .arg(ShownWord(ReadingWord::ColourList, line.substr(prefix.size())));
+    }
+    return ToQString(line);
+}
+
+// The element's portrait and its two sentences, each in the user's language.
+QString ShownElementText(std::string_view text) {
+    QStringList parts;
+    for (std::size_t end = text.find(ElementTextBreak); end != std::string_view::npos;
+         end = text.find(ElementTextBreak)) {
+        parts.append(ShownWord(ReadingWord::ElementText, text.substr(0, end)));
+        text.remove_prefix(end + ElementTextBreak.size());
+    }
+    parts.append(ShownWord(ReadingWord::ElementText, text));
+    return parts.join(ToQString(ElementTextBreak));
 }
 
 struct DirectionRow {
@@ -238,7 +264,8 @@ DetailsWindow::DetailsWindow(Platform& platform, const KuaReading& reading, QWid
 
     // Load handling: the name line, then the first page with the focus on the tab row.
     auto* name = findChild<QLabel*>(QStringLiteral("lblName"));
-    name->setText(ToQString(NameLine(reading.sex, reading.personName)));
+    // The line's wording with a placeholder, in the user's language, then the name.
+    name->setText(ShownWord(ReadingWord::NameLine, NameLine(reading.sex, "%1")).arg(ToQString(reading.personName)));
     name->resize(name->sizeHint());
     m_tabs->setCurrentIndex(0);
     m_tabs->setFocus();
@@ -359,17 +386,17 @@ void DetailsWindow::buildElementsPage(QWidget* page, const KuaReading& reading) 
                                   .fit = Fit::ToText};
     QGroupBox* colour =
         AddFrame(details, QStringLiteral("Frame6"), tr("Your Color Is:"), {3780, 960, 2775, 1455}, BoldFont());
-    AddLabel(colour, QStringLiteral("lblFengShuiColour"), ToQString(reading.colour), {240, 600, 1125, 270},
-             profileStyle);
-    AddPicture(colour, QStringLiteral("imgColour"), {1560, 240, 1005, 1005}, ColourPictures, reading.colourPicture,
-               tr("Colour %1"));
+    AddLabel(colour, QStringLiteral("lblFengShuiColour"), ShownWord(ReadingWord::Colour, reading.colour),
+             {240, 600, 1125, 270}, profileStyle);
+    AddPicture(colour, QStringLiteral("imgColour"), {1560, 240, 1005, 1005}, ColourPictures, ReadingWord::Colour,
+               reading.colourPicture, tr("Colour %1"));
 
     QGroupBox* trigram =
         AddFrame(details, QStringLiteral("Frame7"), tr("Your Trigram is: "), {6600, 960, 2775, 1455}, BoldFont());
-    AddPicture(trigram, QStringLiteral("imgTrigram"), {1560, 240, 1005, 1005}, TrigramPictures, reading.trigramPicture,
-               tr("Trigram %1"));
-    AddLabel(trigram, QStringLiteral("lblFengShuiTrigram"), ToQString(reading.trigram), {240, 600, 1125, 270},
-             profileStyle);
+    AddPicture(trigram, QStringLiteral("imgTrigram"), {1560, 240, 1005, 1005}, TrigramPictures, ReadingWord::Trigram,
+               reading.trigramPicture, tr("Trigram %1"));
+    AddLabel(trigram, QStringLiteral("lblFengShuiTrigram"), ShownWord(ReadingWord::Trigram, reading.trigram),
+             {240, 600, 1125, 270}, profileStyle);
 
     // Written by the load handling.
     AddLabel(details, QStringLiteral("lblName"), tr("Name"), {240, 2160, 555, 195},
@@ -377,21 +404,22 @@ void DetailsWindow::buildElementsPage(QWidget* page, const KuaReading& reading) 
 
     QGroupBox* element =
         AddFrame(details, QStringLiteral("Frame4"), tr("Your Element is: "), {240, 2400, 9135, 3135}, BoldFont());
-    AddPicture(element, QStringLiteral("imgElement"), {120, 240, 1005, 1005}, ElementPictures, reading.elementPicture,
-               tr("Element %1"));
-    AddLabel(element, QStringLiteral("lblFengShuiElement"), ToQString(reading.element), {1200, 240, 1695, 375},
-             {.font = Verdana(12, {.bold = true}), .colour = Blue});
+    AddPicture(element, QStringLiteral("imgElement"), {120, 240, 1005, 1005}, ElementPictures, ReadingWord::Element,
+               reading.elementPicture, tr("Element %1"));
+    AddLabel(element, QStringLiteral("lblFengShuiElement"), ShownWord(ReadingWord::Element, reading.element),
+             {1200, 240, 1695, 375}, {.font = Verdana(12, {.bold = true}), .colour = Blue});
 
     // White on the white element frame; painting it would hide that frame's border where they meet.
     QFrame* group = AddPlainFrame(element, QStringLiteral("Frame2"), {6720, 120, 2295, 1095});
     AddLabel(group, QStringLiteral("Label15"), tr("Your are a"), {600, 120, 900, 195},
              {.colour = Blue, .fit = Fit::ToText});
-    AddLabel(group, QStringLiteral("lblFengShuiGroup"), ToQString(reading.group), {240, 360, 1800, 270}, profileStyle);
+    AddLabel(group, QStringLiteral("lblFengShuiGroup"), ShownWord(ReadingWord::Group, reading.group),
+             {240, 360, 1800, 270}, profileStyle);
     AddLabel(group, QStringLiteral("Label33"), tr("Group Person"), {480, 720, 1170, 195},
              {.colour = Blue, .fit = Fit::ToText});
 
-    AddLabel(element, QStringLiteral("lblElementDesc"), ToQString(reading.elementDescription), {120, 1320, 8895, 1755},
-             {.fit = Fit::GrowsDown});
+    AddLabel(element, QStringLiteral("lblElementDesc"), ShownElementText(reading.elementDescription),
+             {120, 1320, 8895, 1755}, {.fit = Fit::GrowsDown});
 }
 
 void DetailsWindow::buildDirectionsPage(QWidget* page, const KuaReading& reading) {
@@ -408,7 +436,7 @@ void DetailsWindow::buildDirectionsPage(QWidget* page, const KuaReading& reading
         const DirectionRow& row = DirectionRows.at(index);
         QLabel* caption = AddLabel(rows, QLatin1String(row.label), tr(row.caption), {150, row.labelTop, 4000, 195},
                                    {.colour = Blue, .fit = Fit::ToText});
-        auto* box = new QLineEdit(ToQString(reading.*row.field), rows);
+        auto* box = new QLineEdit(ShownWord(ReadingWord::Direction, reading.*row.field), rows);
         // Screen readers announce the box by its row's caption.
         caption->setBuddy(box);
         box->setObjectName(QLatin1String(row.box));
@@ -430,8 +458,9 @@ void DetailsWindow::buildDirectionsPage(QWidget* page, const KuaReading& reading
     for (int index = 0; index < DirectionMapCells; ++index) {
         const QPoint place = DirectionCellPlaces.at(static_cast<std::size_t>(index));
         const auto caption = DirectionMapCaptions.at(static_cast<std::size_t>(index));
-        QLabel* cell = AddLabel(map, QStringLiteral("lblDirection_%1").arg(index), ToQString(caption),
-                                {place.x(), place.y(), 495, 495}, {.alignment = Qt::AlignHCenter | Qt::AlignTop});
+        QLabel* cell =
+            AddLabel(map, QStringLiteral("lblDirection_%1").arg(index), ShownWord(ReadingWord::MapCaption, caption),
+                     {place.x(), place.y(), 495, 495}, {.alignment = Qt::AlignHCenter | Qt::AlignTop});
         SetBackgroundColour(cell, ToColor(reading.directionMap.at(static_cast<std::size_t>(index))));
     }
     for (const LegendRow& row : LegendRows) {
@@ -453,10 +482,10 @@ void DetailsWindow::buildColoursPage(QWidget* page, const KuaReading& reading) {
     for (const ColourFrame& row : ColourFrames) {
         QGroupBox* frame =
             AddFrame(page, QLatin1String(row.frame), tr(row.caption), {120, row.top, 9495, 1095}, WindowFont(), Blue);
-        AddLabel(frame, QLatin1String(row.wearLabel), ToQString(reading.*row.wear), {240, row.wearTop, 660, 195},
+        AddLabel(frame, QLatin1String(row.wearLabel), ShownColourLine(reading.*row.wear), {240, row.wearTop, 660, 195},
                  {.fit = Fit::ToText});
-        AddLabel(frame, QLatin1String(row.avoidLabel), ToQString(reading.*row.avoid), {240, row.avoidTop, 660, 195},
-                 {.fit = Fit::ToText});
+        AddLabel(frame, QLatin1String(row.avoidLabel), ShownColourLine(reading.*row.avoid),
+                 {240, row.avoidTop, 660, 195}, {.fit = Fit::ToText});
     }
 }
 

@@ -9,9 +9,10 @@ namespace velmora {
 
 namespace {
 
-QString Text(const char* source) {
-    return QCoreApplication::translate("FriendReferral", source);
-}
+// The texts of this file, under one context for the translators.
+struct ReferralText {
+    Q_DECLARE_TR_FUNCTIONS(velmora::FriendReferral)
+};
 
 // Empty, or still the placeholder: the box was never filled in.
 bool IsUnfilled(const QString& entry, const QString& placeholder) {
@@ -27,23 +28,23 @@ QString Encoded(const QString& value) {
 namespace referral {
 
 QString NamePlaceholder() {
-    return Text("Your Name");
+    return ReferralText::tr("Your Name");
 }
 
 QString EmailPlaceholder() {
-    return Text("Your Email Address");
+    return ReferralText::tr("Your Email Address");
 }
 
 QString FriendNamePlaceholder() {
-    return Text("Friend's Name");
+    return ReferralText::tr("Friend's Name");
 }
 
 QString FriendEmailPlaceholder() {
-    return Text("Friend's Email Address");
+    return ReferralText::tr("Friend's Email Address");
 }
 
 QString MessagePlaceholder() {
-    return Text("Your Message");
+    return ReferralText::tr("Your Message");
 }
 
 QString InitialMessage() {
@@ -51,7 +52,7 @@ QString InitialMessage() {
 }
 
 QString BlankRefusal() {
-    return Text("Email Address Cannot Contain Space");
+    return ReferralText::tr("Email Address Cannot Contain Space");
 }
 
 } // namespace referral
@@ -88,17 +89,17 @@ ReferralOutcome SubmitReferral(const ReferralForm& form) {
     const QString& email = entries.referrerEmail;
     const QString& friendEmail = entries.friendEmail;
     if (email == friendEmail)
-        return {Text("Please Enter Distinct Email Addresses"), {}};
+        return {ReferralText::tr("Please Enter Distinct Email Addresses"), {}};
     if (!email.contains(QLatin1Char('@')) || !friendEmail.contains(QLatin1Char('@')))
-        return {Text("Please Enter Proper Email Address"), {}};
+        return {ReferralText::tr("Please Enter Proper Email Address"), {}};
     if (!email.contains(QLatin1Char('.')) || !friendEmail.contains(QLatin1Char('.')))
-        return {Text("Please Enter Proper Email Address"), {}};
+        return {ReferralText::tr("Please Enter Proper Email Address"), {}};
     if (IsUnfilled(entries.referrerName, referral::NamePlaceholder()))
-        return {Text("Please Enter Your Name"), {}};
+        return {ReferralText::tr("Please Enter Your Name"), {}};
     if (IsUnfilled(entries.referralMessage, referral::MessagePlaceholder()))
-        return {Text("Please Enter Your Message"), {}};
+        return {ReferralText::tr("Please Enter Your Message"), {}};
     if (IsUnfilled(entries.friendName, referral::FriendNamePlaceholder()))
-        return {Text("Please Enter Your Friend's Name"), {}};
+        return {ReferralText::tr("Please Enter Your Friend's Name"), {}};
     return {{}, ReferralAddress(entries)};
 }
 

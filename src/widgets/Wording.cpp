@@ -2,6 +2,8 @@
 
 #include "platform/Branding.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 QString WindowCaption() {
@@ -9,27 +11,33 @@ QString WindowCaption() {
 }
 
 QString ForumTagline() {
-    return QStringLiteral("The busiest Feng Shui forum on the Web");
+    return QCoreApplication::translate("velmora::Wording", "The busiest Feng Shui forum on the Web");
 }
 
 QString VisitInvitation() {
-    return QLatin1String("Click Here To Visit ") + QLatin1String(branding::MainSiteHost) + QLatin1String(" Now");
+    //: %1 is the host name of the main web site, www.velmora.example
+    return QCoreApplication::translate("velmora::Wording", "Click Here To Visit %1 Now")
+        .arg(QLatin1String(branding::MainSiteHost));
 }
 
 QString TaglineWithVisitInvitation() {
-    return ForumTagline() + QLatin1String(". ") + VisitInvitation();
+    //: The forum's tagline (%1) and the invitation to visit the main site (%2) on one line
+    return QCoreApplication::translate("velmora::Wording", "%1. %2").arg(ForumTagline(), VisitInvitation());
 }
 
 QString CoBrandOffer() {
     // A label shows the ampersand once; the blanks are part of the offer's layout.
-    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-                          "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-                          "co-branding.");
+    return QCoreApplication::translate(
+        "velmora::Wording",
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  "
+        "link here. See \"Help\" for details.    Click Here for more info on co-branding.");
 }
 
 QString FullBrandOffer() {
-    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get this "
-                          "software fully branded for your website. Click here for more details.");
+    return QCoreApplication::translate("velmora::Wording",
+                                       "Home Business Opportunity. Start your own Internet business and make money "
+                                       "online. Get this software fully branded for your website. Click here for "
+                                       "more details.");
 }
 
 } // namespace velmora
