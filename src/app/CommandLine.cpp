@@ -110,8 +110,9 @@ std::optional<int> CommandLine::answer(int& argc, char* argv[]) const {
     case Request::Mistake: {
         const QCoreApplication core(argc, argv);
         const Translations translations;
-        Print(stderr, m_programName + QLatin1String(": ") + CommandLine(m_arguments).m_mistake + QLatin1Char(' ') +
-                          tr("See %1 --help.").arg(m_programName) + QLatin1Char('\n'));
+        //: %1 is the program's name as it was called, %2 what is wrong with the command line
+        Print(stderr,
+              tr("%1: %2 See %1 --help.").arg(m_programName, CommandLine(m_arguments).m_mistake) + QLatin1Char('\n'));
         return 2;
     }
     }
