@@ -108,11 +108,11 @@ void MainWindow::buildDetailsFrame() {
     m_optMale = new QRadioButton(tr("Male"), m_fraDetails);
     m_optMale->setObjectName(QStringLiteral("optSex_0"));
     m_optMale->setFont(entryFont);
-    PlaceTwips(m_optMale, 1080, 1260, 735, 225);
+    PlaceTwipsTallEnough(m_optMale, 1080, 1260, 735, 225);
     m_optFemale = new QRadioButton(tr("Female"), m_fraDetails);
     m_optFemale->setObjectName(QStringLiteral("optSex_1"));
     m_optFemale->setFont(entryFont);
-    PlaceTwips(m_optFemale, 1950, 1260, 915, 225);
+    PlaceTwipsTallEnough(m_optFemale, 1950, 1260, 915, 225);
     // One group: choosing one clears the other, and neither is chosen until the user picks.
     m_optSex = new QButtonGroup(this);
     m_optSex->setObjectName(QStringLiteral("optSex"));

@@ -21,6 +21,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace velmora {
 
 ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidget* parent)
@@ -34,8 +36,7 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     setFont(Verdana(8.25));
     SetClientTwips(this, 7725, 7800);
 
-    buildHeader();
-    buildReportBox();
+    buildReportBox(buildHeader());
     buildButtons();
     buildOfferFrame();
     SetFocusChain({m_richText, m_cmdPrint, m_cmdSave});
@@ -52,16 +53,20 @@ ReportWindow::ReportWindow(Platform& platform, const KuaReading& reading, QWidge
     CentreOnScreen(this);
 }
 
-void ReportWindow::buildHeader() {
-    AddForumHeader(m_platform, this, {1747, 0}, {1867, 180}, "Label1");
+int ReportWindow::buildHeader() {
+    return AddForumHeader(m_platform, this, {1747, 0}, {1867, 180}, "Label1");
 }
 
-void ReportWindow::buildReportBox() {
+void ReportWindow::buildReportBox(int headerBottom) {
     m_richText = new QTextBrowser(this);
     m_richText->setObjectName(QStringLiteral("RTB"));
     m_richText->setAccessibleName(tr("Report"));
     m_richText->setFont(Verdana(ReportFontPoints));
-    PlaceTwips(m_richText, 30, 390, 7665, 6135);
+    // Below the header, which a taller font (Chinese) makes a little taller than laid out; the report
+    // keeps its foot.
+    QRect box = TwipsRect(30, 390, 7665, 6135);
+    box.setTop(std::max(box.top(), headerBottom));
+    m_richText->setGeometry(box);
     // Links open on the press (UrlDetection), never by the browser's own navigation on release.
     m_richText->setOpenLinks(false);
     m_richText->setOpenExternalLinks(false);

@@ -24,8 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildHeader();
-    void buildReportBox();
+    int buildHeader();
+    void buildReportBox(int headerBottom);
     void buildButtons();
     void buildOfferFrame();
     void print();

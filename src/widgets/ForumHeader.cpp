@@ -15,8 +15,8 @@ constexpr int LineHeight = 195;
 constexpr int TaglineWidth = 4230;
 constexpr int InvitationWidth = 3990;
 
-void AddHeaderLink(Platform& platform, QWidget* window, const QString& text, const char* name, QPoint twips,
-                   int width) {
+LinkLabel* AddHeaderLink(Platform& platform, QWidget* window, const QString& text, const char* name, QPoint twips,
+                         int width) {
     auto* link = new LinkLabel(text, window);
     link->setObjectName(QLatin1String(name));
     link->setFont(Verdana(8.25, {.underline = true}));
@@ -25,14 +25,17 @@ void AddHeaderLink(Platform& platform, QWidget* window, const QString& text, con
     link->setAccessibleDescription(HomePageAddress());
     PlaceTwipsFitToText(link, twips.x(), twips.y(), width, LineHeight);
     QObject::connect(link, &LinkLabel::clicked, link, [&platform] { OpenPage(platform, WebPage::Home); });
+    return link;
 }
 
 } // namespace
 
-void AddForumHeader(Platform& platform, QWidget* window, QPoint taglineTwips, QPoint invitationTwips,
-                    const char* invitationName) {
+int AddForumHeader(Platform& platform, QWidget* window, QPoint taglineTwips, QPoint invitationTwips,
+                   const char* invitationName) {
     AddHeaderLink(platform, window, ForumTagline(), "Label14", taglineTwips, TaglineWidth);
-    AddHeaderLink(platform, window, VisitInvitation(), invitationName, invitationTwips, InvitationWidth);
+    const LinkLabel* invitation =
+        AddHeaderLink(platform, window, VisitInvitation(), invitationName, invitationTwips, InvitationWidth);
+    return invitation->geometry().bottom() + 1;
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "widgets/Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -36,6 +37,17 @@ void FitToText(QLabel* label, const QRect& box) {
 
 void PlaceTwipsFitToText(QLabel* label, int left, int top, int width, int height) {
     FitToText(label, TwipsRect(left, top, width, height));
+}
+
+void PlaceTwipsTallEnough(QAbstractButton* button, int left, int top, int width, int height) {
+    QRect box = TwipsRect(left, top, width, height);
+    const int needed =
+        button->fontMetrics().boundingRect(box, Qt::TextSingleLine | Qt::TextShowMnemonic, button->text()).height();
+    if (needed > box.height()) {
+        const int extra = needed - box.height();
+        box.adjust(0, -(extra / 2), 0, extra - extra / 2);
+    }
+    button->setGeometry(box);
 }
 
 QPoint CentredFramePosition(const QRect& area, const QSize& client, const QMargins& frame) {

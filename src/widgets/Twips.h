@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -31,6 +32,11 @@ void SetClientTwips(QWidget* window, int width, int height);
 // font at hand.
 void FitToText(QLabel* label, const QRect& box);
 void PlaceTwipsFitToText(QLabel* label, int left, int top, int width, int height);
+
+// A button with a caption of one line (an option, say) keeps its box, unless the font at hand is
+// taller than the one the window was laid out for (the fonts of Chinese are): then the box grows
+// about its centre line to the caption's height.
+void PlaceTwipsTallEnough(QAbstractButton* button, int left, int top, int width, int height);
 
 // Where a window's frame goes so that the whole window, client area and frame, is centred in an
 // area of the screen; a window larger than the area keeps its title bar in it.
