@@ -1,5 +1,7 @@
 #include "WindowTour.h"
 
+#include "app/Translations.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
@@ -18,13 +20,24 @@ QString TrimEnd(QString text) {
 
 // Every caption of every window has the room its text needs, in the fonts this machine has:
 // the width of one line, or the height of a wrapped text. A font wider than the one the windows
-// were laid out for must not cut a letter off.
+// were laid out for must not cut a letter off. The windows speak the language of the locale the
+// test runs in (ctest runs it in English and in Chinese).
 class TestTextFit : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyTextFitsItsBox();
+
+private:
+    std::unique_ptr<velmora::Translations> m_translations;
 };
+
+void TestTextFit::initTestCase() {
+    m_translations = std::make_unique<velmora::Translations>();
+    if (QLocale().language() == QLocale::Chinese)
+        QVERIFY2(m_translations->installed(), "the Chinese translation is missing");
+}
 
 void TestTextFit::everyTextFitsItsBox() {
     QStringList clipped;
