@@ -1,10 +1,13 @@
 // Pictures of the real windows for the README, drawn on the offscreen platform with a fixed
 // person, locale and desktop, so running it again gives the same pictures until a window changes.
-//   velmora_screenshots FOLDER
+//   velmora_screenshots FOLDER [LOCALE]
+// With a locale (zh_CN) the windows speak its language, and each picture's name ends in it:
+// details-elements-zh_CN.png.
 
 #include "ScreenshotPlatform.h"
 
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "reckoning/KuaReading.h"
 #include "report/ReportWindow.h"
 #include "ui/AboutWindow.h"
@@ -25,8 +28,10 @@
 
 namespace {
 
-// Shows the window as the user sees it (without the frame the window manager adds) and saves it.
-bool Save(QWidget& window, const QDir& folder, const QString& fileName) {
+// Shows the window as the user sees it (without the frame the window manager adds) and saves it as
+// the picture name, followed by the suffix (the locale's).
+bool Save(QWidget& window, const QDir& folder, const QString& name, const QString& suffix) {
+    const QString fileName = name + suffix + QLatin1String(".png");
     window.show();
     QCoreApplication::processEvents();
     const QPixmap picture = window.grab();
@@ -48,14 +53,25 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     velmora::UseProgramLook();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // A text cursor that does not blink is drawn the same in every run.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: velmora_screenshots FOLDER\n";
+    if (arguments.size() != 2 && arguments.size() != 3) {
+        QTextStream(stderr) << "usage: velmora_screenshots FOLDER [LOCALE]\n";
         return 2;
+    }
+    const QLocale locale =
+        arguments.size() == 3 ? QLocale(arguments.at(2)) : QLocale(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(locale);
+    const velmora::Translations translations(locale);
+    QString suffix;
+    if (arguments.size() == 3) {
+        if (!translations.installed()) {
+            QTextStream(stderr) << "no translation for " << arguments.at(2) << '\n';
+            return 1;
+        }
+        suffix = QLatin1Char('-') + locale.name();
     }
     const QDir folder(arguments.at(1));
     if (!folder.mkpath(QStringLiteral("."))) {
@@ -70,7 +86,7 @@ int main(int argc, char* argv[]) {
     const auto main = std::make_unique<velmora::MainWindow>(platform);
     main->setEntries(QStringLiteral("Mary Smith"), false, QStringLiteral("January"), QStringLiteral("15"),
                      QStringLiteral("1970"));
-    saved &= Save(*main, folder, QStringLiteral("main-window.png"));
+    saved &= Save(*main, folder, QStringLiteral("main-window"), suffix);
     std::optional<velmora::KuaReading> reading;
     QObject::connect(main.get(), &velmora::MainWindow::readingReady, main.get(),
                      [&reading](const velmora::KuaReading& ready) { reading = ready; });
@@ -82,21 +98,21 @@ int main(int argc, char* argv[]) {
 
     const auto details = std::make_unique<velmora::DetailsWindow>(platform, *reading);
     auto* tabs = details->findChild<QTabWidget*>(QStringLiteral("SSTab"));
-    const QStringList pages{QStringLiteral("details-elements.png"), QStringLiteral("details-directions.png"),
-                            QStringLiteral("details-colours.png")};
+    const QStringList pages{QStringLiteral("details-elements"), QStringLiteral("details-directions"),
+                            QStringLiteral("details-colours")};
     for (int page = 0; page < pages.size(); ++page) {
         tabs->setCurrentIndex(page);
-        saved &= Save(*details, folder, pages.at(page));
+        saved &= Save(*details, folder, pages.at(page), suffix);
     }
 
     velmora::ReportWindow report(platform, *reading);
-    saved &= Save(report, folder, QStringLiteral("report.png"));
+    saved &= Save(report, folder, QStringLiteral("report"), suffix);
 
     velmora::AboutWindow about(platform);
-    saved &= Save(about, folder, QStringLiteral("about.png"));
+    saved &= Save(about, folder, QStringLiteral("about"), suffix);
 
     const auto exitScreen = std::make_unique<velmora::ExitScreen>(platform);
-    saved &= Save(*exitScreen, folder, QStringLiteral("exit-screen.png"));
+    saved &= Save(*exitScreen, folder, QStringLiteral("exit-screen"), suffix);
 
     return saved ? 0 : 1;
 }
