@@ -1,17 +1,22 @@
 # Run at build time, once the program's own facts are known (cmake -P): fills in the AppStream
-# metadata, the manual page and the copyright file, compresses the manual page and the changelog
-# as Debian wants them, and tells CPack the home page.
+# metadata, the desktop entry, the manual page and the copyright file, compresses the manual page
+# and the changelog as Debian wants them, and tells CPack the home page.
 # Given with -D: FACTS (written by velmora_program_facts), CHANGELOG, DESCRIPTION, SOURCE (this
-# folder), OUTPUT (a folder), COMMAND, SUMMARY (project()'s description), READING_MIME_TYPE, GZIP.
+# folder), OUTPUT (a folder, which also holds description.<language>.txt), COMMAND, SUMMARY
+# (project()'s description), READING_MIME_TYPE, LANGUAGES (the program's other languages, parted by
+# commas), GZIP.
 include(${SOURCE}/Changelog.cmake)
 
-file(STRINGS "${FACTS}" lines)
+string(REPLACE "," ";" languages "${LANGUAGES}")
+file(STRINGS "${FACTS}" lines ENCODING UTF-8)
 foreach(line IN LISTS lines)
-    if(line MATCHES "^([a-z_]+)=(.+)$")
-        set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    if(line MATCHES "^([a-z_]+(\\.[A-Za-z_]+)?)=(.+)$")
+        set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_3}")
     endif()
 endforeach()
-foreach(key name version app_id home_page product_page help_page donate_page update_reminder)
+set(translated_facts ${languages})
+list(TRANSFORM translated_facts PREPEND "summary.")
+foreach(key name version app_id home_page product_page help_page donate_page update_reminder ${translated_facts})
     if(NOT DEFINED fact_${key})
         message(FATAL_ERROR "${FACTS} has no ${key}")
     endif()
@@ -19,10 +24,14 @@ endforeach()
 
 velmora_read_changelog("${CHANGELOG}" changelog)
 
-# The long description: paragraphs parted by a blank line.
-file(READ "${DESCRIPTION}" description)
-string(STRIP "${description}" description)
-string(REGEX REPLACE "\n[ \t]*\n[\n \t]*" "@PARAGRAPH@" description "${description}")
+# A long description: paragraphs parted by a blank line.
+function(read_paragraphs file output)
+    file(READ "${file}" text)
+    string(STRIP "${text}" text)
+    string(REGEX REPLACE "\n[ \t]*\n[\n \t]*" "@PARAGRAPH@" text "${text}")
+    set(${output} "${text}" PARENT_SCOPE)
+endfunction()
+read_paragraphs("${DESCRIPTION}" description)
 
 set(NAME "${fact_name}")
 set(VERSION "${fact_version}")
@@ -41,13 +50,27 @@ set(DONATE_PAGE "${secure_donate_page}")
 string(REGEX REPLACE "/$" "" SCREENSHOTS "${secure_product_page}")
 string(APPEND SCREENSHOTS "/screenshots")
 
-# AppStream: one <p> a paragraph, each on one line.
-velmora_xml_text("${description}" text)
-string(REPLACE "\n" " " text "${text}")
-string(REPLACE "@PARAGRAPH@" "</p>\n    <p>" text "${text}")
-set(DESCRIPTION "    <p>${text}</p>")
+# AppStream: one <p> a paragraph, each on one line; in another language each carries its tag.
+function(appstream_paragraphs text language output)
+    velmora_xml_text("${text}" text)
+    string(REPLACE "\n" " " text "${text}")
+    set(open "<p>")
+    if(language)
+        string(REPLACE "_" "-" tag "${language}")
+        set(open "<p xml:lang=\"${tag}\">")
+    endif()
+    string(REPLACE "@PARAGRAPH@" "</p>\n    ${open}" text "${text}")
+    set(${output} "    ${open}${text}</p>" PARENT_SCOPE)
+endfunction()
+appstream_paragraphs("${description}" "" DESCRIPTION)
+foreach(language IN LISTS languages)
+    set(SUMMARY_${language} "${fact_summary.${language}}")
+    read_paragraphs("${OUTPUT}/description.${language}.txt" text)
+    appstream_paragraphs("${text}" ${language} DESCRIPTION_${language})
+endforeach()
 set(RELEASES "${changelog_RELEASES_XML}")
 configure_file(${SOURCE}/velmora.metainfo.xml.in ${OUTPUT}/${APP_ID}.metainfo.xml @ONLY)
+configure_file(${SOURCE}/velmora.desktop.in ${OUTPUT}/${APP_ID}.desktop @ONLY)
 
 configure_file(${SOURCE}/copyright.in ${OUTPUT}/copyright @ONLY)
 

@@ -156,10 +156,6 @@ Do you want to replace it?</source>
 <context>
     <name>velmora::CommandLine</name>
     <message>
-        <source>Feng Shui Kua number calculator</source>
-        <translation>风水命卦计算器</translation>
-    </message>
-    <message>
         <source>Shows these options.</source>
         <translation>显示这些选项。</translation>
     </message>
@@ -1009,6 +1005,10 @@ If Velmora was useful to you, you will feel at home in the others too. Have a lo
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>居家创业良机：开创您自己的网络事业，在线赚钱。为您的网站打造本软件的专属品牌版。点击此处了解详情。</translation>
+    </message>
+    <message>
+        <source>Feng Shui Kua number calculator</source>
+        <translation>风水命卦计算器</translation>
     </message>
 </context>
 </TS>

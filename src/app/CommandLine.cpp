@@ -2,13 +2,13 @@
 
 #include "app/Translations.h"
 #include "platform/Branding.h"
+#include "widgets/Wording.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
-#include <string_view>
 
 namespace velmora {
 
@@ -24,10 +24,6 @@ constexpr const char* QtOptionsWithValue[] = {
 constexpr const char* QtFlags[] = {"reverse", "widgetcount"};
 // clang-format on
 
-// The description set in project(), where the translation tools see it.
-constexpr std::string_view Description = QT_TRANSLATE_NOOP("velmora::CommandLine", "Feng Shui Kua number calculator");
-static_assert(Description == branding::Description, "project() sets the description: change it here as well");
-
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -38,7 +34,7 @@ void Print(std::FILE* stream, const QString& text) {
 CommandLine::CommandLine(const QStringList& arguments)
     : m_arguments(arguments)
     , m_programName(arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName()) {
-    m_parser.setApplicationDescription(tr(branding::Description));
+    m_parser.setApplicationDescription(ProgramDescription());
     // Qt's own options are words behind a single dash: -style, not -s -t -y -l -e.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows these options."));

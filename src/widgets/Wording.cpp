@@ -4,10 +4,24 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 namespace velmora {
+
+namespace {
+
+// project()'s description, where the translation tools see it.
+constexpr std::string_view Description = QT_TRANSLATE_NOOP("velmora::Wording", "Feng Shui Kua number calculator");
+static_assert(Description == branding::Description, "project() sets the description: change it here as well");
+
+} // namespace
 
 QString WindowCaption() {
     return QLatin1String(branding::Name) + QLatin1String(" v") + QLatin1String(branding::Version);
+}
+
+QString ProgramDescription() {
+    return QCoreApplication::translate("velmora::Wording", branding::Description);
 }
 
 QString ForumTagline() {
