@@ -182,6 +182,9 @@ void TestHostileFiles::hostileNameShowsLiterallyAndOpensOnlyWebPages_data() {
     QTest::newRow("UNC-style share") << "Ann <img src=\"\\\\host\\share\\p.png\"> \\\\host\\share\\run.exe"
                                      << "Ann <img src=\"\\\\host\\share\\p.png\"> \\\\host\\share\\run.exe"
                                      << QStringList();
+    // The name line puts the name into a translated text: the name's own placeholders stay text.
+    QTest::newRow("placeholders") << "Ann %1 %2 %L1 %%1"
+                                  << "Ann %1 %2 %L1 %%1" << QStringList();
     QTest::newRow("mail with an attachment") << "Ann mailto:x@y.example?attach=/etc/passwd"
                                              << "Ann mailto:x@y.example?attach=/etc/passwd" << QStringList();
     // Line 1 carries CR and LF as shifted bytes; the sixth line carries the rest.
