@@ -15,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "platform/QtPlatform.h"
 #include "ui/DetailsWindow.h"
 #include "widgets/ProgramLook.h"
@@ -112,6 +113,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const velmora::Translations translations;
     velmora::SetApplicationIdentity();
     velmora::UseProgramLook();
 

@@ -5,6 +5,7 @@
 
 #include "app/ApplicationIdentity.h"
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "platform/QtPlatform.h"
 #include "widgets/ProgramLook.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const velmora::Translations translations;
     velmora::SetApplicationIdentity();
     velmora::UseProgramLook();
 
