@@ -11,14 +11,12 @@
 #include "ProcessClock.h"
 #include "UserActions.h"
 
-#include "app/ApplicationIdentity.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/Program.h"
-#include "app/Translations.h"
+#include "app/ProgramSetup.h"
 #include "platform/QtPlatform.h"
 #include "ui/DetailsWindow.h"
-#include "widgets/ProgramLook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,9 +111,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const velmora::Translations translations;
-    velmora::SetApplicationIdentity();
-    velmora::UseProgramLook();
+    const velmora::ProgramSetup setup;
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);

@@ -7,12 +7,11 @@
 #include "FirstPaintProbe.h"
 #include "UserActions.h"
 
-#include "app/ApplicationIdentity.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
+#include "app/ProgramSetup.h"
 #include "platform/QtPlatform.h"
 #include "ui/DetailsWindow.h"
-#include "widgets/ProgramLook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,8 +147,7 @@ void PrintStep(const char* step, const char* label, const std::vector<double>& s
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    velmora::SetApplicationIdentity();
-    velmora::UseProgramLook();
+    const velmora::ProgramSetup setup;
     const int cycles = argc > 1 ? std::max(60, std::atoi(argv[1])) : 500;
     const char* label = argc > 2 ? argv[2] : "offscreen";
     constexpr int WarmUp = 10; // the first cycles fill Qt's font and style caches

@@ -3,19 +3,15 @@
 #include "FirstPaintProbe.h"
 #include "ProcessClock.h"
 
-#include "app/ApplicationIdentity.h"
 #include "app/Program.h"
-#include "app/Translations.h"
+#include "app/ProgramSetup.h"
 #include "platform/QtPlatform.h"
-#include "widgets/ProgramLook.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const velmora::Translations translations;
-    velmora::SetApplicationIdentity();
-    velmora::UseProgramLook();
+    const velmora::ProgramSetup setup;
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);

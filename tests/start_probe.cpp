@@ -3,11 +3,10 @@
 // are shown, "message: TEXT" for each message box (which it then closes, as a user would), "ended"
 // when the run ends without one. With "hold" first it keeps running once StartProgram is done,
 // until killed. Further arguments are the program's own command line (a reading file).
-#include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "app/ProgramSetup.h"
 #include "platform/QtPlatform.h"
-#include "widgets/ProgramLook.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,8 +56,7 @@ int main(int argc, char* argv[]) {
         arguments.removeAt(1);
     const velmora::CommandLine commandLine(arguments);
     QApplication application(argc, argv);
-    velmora::SetApplicationIdentity();
-    velmora::UseProgramLook();
+    const velmora::ProgramSetup setup;
 
     ShowWatcher watcher;
     application.installEventFilter(&watcher);

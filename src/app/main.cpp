@@ -1,9 +1,7 @@
-#include "app/ApplicationIdentity.h"
 #include "app/CommandLine.h"
 #include "app/Program.h"
-#include "app/Translations.h"
+#include "app/ProgramSetup.h"
 #include "platform/QtPlatform.h"
-#include "widgets/ProgramLook.h"
 
 #include <QApplication>
 
@@ -14,10 +12,7 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QApplication application(argc, argv);
-    // The user's language; with an English locale nothing is loaded.
-    const velmora::Translations translations;
-    velmora::SetApplicationIdentity();
-    velmora::UseProgramLook();
+    const velmora::ProgramSetup setup;
 
     velmora::QtPlatform platform;
     velmora::Program program(platform);
