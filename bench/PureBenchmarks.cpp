@@ -19,10 +19,7 @@ namespace {
 using namespace velmora;
 
 velmora::KuaReading ReckonedReading(std::string_view year, bool male) {
-    KuaReading reading =
-        CaptureReading({.name = "Mary Smith", .male = male, .day = "14", .month = "July", .year = year});
-    Reckon(reading);
-    return reading;
+    return MakeReading({.name = "Mary Smith", .male = male, .day = "14", .month = "July", .year = year});
 }
 
 void BM_CalculateKuaNumber(benchmark::State& state) {

@@ -66,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string day = entries.day.toStdString();
     const std::string month = entries.month.toStdString();
     const std::string year = entries.year.toStdString();
-    KuaReading reading = CaptureReading({name, entries.sex == QLatin1String("Male"), day, month, year});
-    Reckon(reading);
+    const KuaReading reading = MakeReading({name, entries.sex == QLatin1String("Male"), day, month, year});
     for (const char32_t character : QStringView(QString::fromStdString(reading.personName)).toUcs4()) {
         if (BreaksOrDisguisesALine(character))
             fuzz::Fail("the name keeps a character that breaks or disguises a line");

@@ -31,9 +31,7 @@ namespace {
 enum class Window { Main, Details, Report, About, ExitScreen };
 
 KuaReading MarySmith() {
-    KuaReading reading = CaptureReading({"Mary Smith", false, "15", "January", "1970"});
-    Reckon(reading);
-    return reading;
+    return MakeReading({"Mary Smith", false, "15", "January", "1970"});
 }
 
 std::unique_ptr<QWidget> MakeWindow(Window kind, Platform& platform) {

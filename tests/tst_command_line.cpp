@@ -45,8 +45,7 @@ QStringList Lines(const QByteArray& output) {
 }
 
 QByteArray MarySmithFile() {
-    KuaReading reading = CaptureReading({"Mary Smith", false, "15", "January", "1970"});
-    Reckon(reading);
+    const KuaReading reading = MakeReading({"Mary Smith", false, "15", "January", "1970"});
     return FormatReadingFile(EntriesFromReading(reading));
 }
 

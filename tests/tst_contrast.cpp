@@ -177,8 +177,7 @@ void TestContrast::windowsFollowTheDesktopWhileOpen() {
     const QPalette desktop = QApplication::palette();
     RecordingPlatform platform;
     velmora::ExitScreen exitScreen(platform);
-    velmora::KuaReading reading = velmora::CaptureReading({"Mary Smith", false, "15", "January", "1970"});
-    velmora::Reckon(reading);
+    const velmora::KuaReading reading = velmora::MakeReading({"Mary Smith", false, "15", "January", "1970"});
     velmora::DetailsWindow details(platform, reading);
     const auto* menu = details.findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(menu);

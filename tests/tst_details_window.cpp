@@ -46,9 +46,7 @@ QColor ToColor(Rgb rgb) {
 KuaReading ReckonedReading(const QString& name, bool male, const QString& year) {
     const std::string personName = name.toStdString();
     const std::string birthYear = year.toStdString();
-    KuaReading reading = CaptureReading({personName, male, "10", "June", birthYear});
-    Reckon(reading);
-    return reading;
+    return MakeReading({personName, male, "10", "June", birthYear});
 }
 
 struct TextField {

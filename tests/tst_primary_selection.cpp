@@ -154,8 +154,7 @@ void TestPrimarySelection::clearingEmptiesBoth() {
 // Text selected in the report lands in the primary selection; the next move of the pointer over
 // the report empties it with the clipboard.
 void TestPrimarySelection::reportTextSelectedIsGoneOnTheNextMove() {
-    KuaReading reading = CaptureReading({"Mary Smith", false, "15", "January", "1970"});
-    Reckon(reading);
+    const KuaReading reading = MakeReading({"Mary Smith", false, "15", "January", "1970"});
     QtPlatform platform;
     ReportWindow report(platform, reading);
     report.show();

@@ -88,8 +88,7 @@ void TestPrinting::initTestCase() {
 
 void TestPrinting::printsTheWholeReportOnTheDefaultPrinter() {
     QtPlatform platform;
-    KuaReading reading = CaptureReading({"Printed Person", true, "15", "January", "1970"});
-    Reckon(reading);
+    const KuaReading reading = MakeReading({"Printed Person", true, "15", "January", "1970"});
     ReportWindow window(platform, reading);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -31,9 +31,7 @@ namespace {
 
 KuaReading ReadingFor(const QString& name, bool male, const char* day, const char* month, const char* year) {
     const std::string utf8 = name.toStdString();
-    KuaReading reading = CaptureReading({utf8, male, day, month, year});
-    Reckon(reading);
-    return reading;
+    return MakeReading({utf8, male, day, month, year});
 }
 
 QByteArray Lines(std::initializer_list<QByteArray> lines, const QByteArray& end = "\r\n") {

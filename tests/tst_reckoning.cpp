@@ -20,9 +20,7 @@ QString Q(const std::string& text) {
 }
 
 KuaReading ReadingFor(const char* day, const char* month, const char* year, bool male) {
-    KuaReading reading = CaptureReading({"Person", male, day, month, year});
-    Reckon(reading);
-    return reading;
+    return MakeReading({"Person", male, day, month, year});
 }
 
 } // namespace
@@ -127,8 +125,7 @@ void TestReckoning::kuaNumberNeedsTwoDigits() {
     QCOMPARE(CalculateKuaNumber("", "Male"), std::nullopt);
     QCOMPARE(ApplyYearRule("19x0", "January"), std::string("19x0"));
     // A year that yields no number leaves every result at the window's initial text.
-    KuaReading reading = CaptureReading({"A", true, "1", "March", "19ab"});
-    Reckon(reading);
+    const KuaReading reading = MakeReading({"A", true, "1", "March", "19ab"});
     QCOMPARE(Q(reading.kuaNumber), QStringLiteral("9"));
     QCOMPARE(Q(reading.element), QStringLiteral("Label9"));
 }

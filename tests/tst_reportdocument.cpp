@@ -14,9 +14,7 @@ using namespace velmora;
 namespace {
 
 KuaReading ReadingFor(const char* name, bool male, const char* day, const char* month, const char* year) {
-    KuaReading reading = CaptureReading({name, male, day, month, year});
-    Reckon(reading);
-    return reading;
+    return MakeReading({name, male, day, month, year});
 }
 
 QStringList Lines(const QString& text, const QString& separator) {

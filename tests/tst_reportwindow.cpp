@@ -33,9 +33,7 @@ using velmora::testing::RecordingPlatform;
 namespace {
 
 KuaReading ReadingFor(const char* name, bool male, const char* day, const char* month, const char* year) {
-    KuaReading reading = CaptureReading({name, male, day, month, year});
-    Reckon(reading);
-    return reading;
+    return MakeReading({name, male, day, month, year});
 }
 
 std::unique_ptr<ReportWindow> ShowReport(Platform& platform, const KuaReading& reading) {

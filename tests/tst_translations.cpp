@@ -154,9 +154,7 @@ std::vector<std::pair<ReadingWord, std::string>> ReckoningTexts() {
 
 KuaReading ReckonedReading(const std::string& name, bool male, const std::string& day, const std::string& month,
                            const std::string& year) {
-    KuaReading reading = CaptureReading({name, male, day, month, year});
-    Reckon(reading);
-    return reading;
+    return MakeReading({name, male, day, month, year});
 }
 
 const QLocale Chinese(QLocale::Chinese, QLocale::China);

@@ -24,9 +24,7 @@ using velmora::testing::RecordingPlatform;
 namespace {
 
 KuaReading MarySmith() {
-    KuaReading reading = CaptureReading({"Mary Smith", false, "15", "January", "1970"});
-    Reckon(reading);
-    return reading;
+    return MakeReading({"Mary Smith", false, "15", "January", "1970"});
 }
 
 QScreen* Screen(const char* name) {

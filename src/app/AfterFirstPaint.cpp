@@ -37,9 +37,7 @@ public:
 };
 
 KuaReading SampleReading() {
-    KuaReading reading = CaptureReading({"Sample Person", true, "15", "January", "1970"});
-    Reckon(reading);
-    return reading;
+    return MakeReading({"Sample Person", true, "15", "January", "1970"});
 }
 
 // Draws the window as its first paint on the screen would, into an image of the same kind.

@@ -198,9 +198,7 @@ void MainWindow::proceed() {
     const std::string day = m_cboDate->currentText().toStdString();
     const std::string month = m_cboMonth->currentData().toString().toStdString();
     const std::string year = m_cboYear->currentText().toStdString();
-    KuaReading reading = CaptureReading({name, m_optMale->isChecked(), day, month, year});
-    Reckon(reading);
-    emit readingReady(reading);
+    emit readingReady(MakeReading({name, m_optMale->isChecked(), day, month, year}));
 }
 
 void MainWindow::closeAfterProceed() {

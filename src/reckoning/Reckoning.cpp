@@ -132,6 +132,12 @@ void Reckon(KuaReading& reading) {
     ShowProfilePictures(reading);
 }
 
+KuaReading MakeReading(const DetailsEntries& entries) {
+    KuaReading reading = CaptureReading(entries);
+    Reckon(reading);
+    return reading;
+}
+
 std::string NameLine(std::string_view sex, std::string_view personName) {
     std::string line = sex == "Male" ? "Mr. " : "Ms. ";
     line += personName;

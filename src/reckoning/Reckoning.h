@@ -43,6 +43,9 @@ KuaReading CaptureReading(const DetailsEntries& entries);
 // its colours and map, the element portrait and the pictures.
 void Reckon(KuaReading& reading);
 
+// The whole reading for the entries, as Proceed makes it: captured, then reckoned.
+KuaReading MakeReading(const DetailsEntries& entries);
+
 // "Mr. " or "Ms. " and the name, as the details window's name line reads.
 std::string NameLine(std::string_view sex, std::string_view personName);
 

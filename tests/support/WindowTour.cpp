@@ -45,8 +45,7 @@ QList<KuaReading> ReadingForEveryKuaNumber() {
     std::map<std::string, KuaReading> byNumber;
     for (int year = 1970; year < 1990 && byNumber.size() < 9; ++year) {
         const std::string yearText = std::to_string(year);
-        KuaReading reading = CaptureReading({LongName, true, "28", "September", yearText});
-        Reckon(reading);
+        const KuaReading reading = MakeReading({LongName, true, "28", "September", yearText});
         byNumber.emplace(reading.kuaNumber, reading);
     }
     QList<KuaReading> readings;
